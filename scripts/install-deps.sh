@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the tests and the screenshots need.
+# Does nothing when they are all there already.
+set -euo pipefail
+packages=(build-essential cmake ninja-build clang libclang-rt-14-dev
+          qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev libbenchmark-dev
+          fonts-noto-cjk xvfb xauth imagemagick hyperfine)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"

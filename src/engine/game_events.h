@@ -1,0 +1,42 @@
+// What the engine asks of the screen, the sound, the clocks and the link while it changes the game.
+// Every call has an empty default, so the engine, the readers and the tool run headless.
+#pragma once
+
+#include <string>
+
+namespace kestrow {
+
+class GameEvents {
+  public:
+    virtual ~GameEvents() = default;
+
+    // Board painting, in view coordinates.
+    virtual void drawStone(int /*x*/, int /*y*/) {}
+    virtual void erasePoint(int /*x*/, int /*y*/) {}
+    // The last-move mark of the given move is drawn over in the stone's own colour.
+    virtual void redrawMoveMark(int /*move*/) {}
+    // All move numbers are drawn again (numbers on).
+    virtual void redrawNumbers() {}
+    virtual void repaintBoard() {}
+
+    virtual void playStoneSound() {}
+    // The one-second clock tick of a linked game starts again.
+    virtual void restartClockTick() {}
+
+    // The side panel: move label, prisoner counts, capture notes.
+    virtual void moveLabelChanged(const std::string& /*label*/) {}
+    virtual void prisonersChanged(int /*black*/, int /*white*/) {}
+    virtual void captureNotesChanged(const std::string& /*text*/) {}
+
+    // The local user's move in a linked game goes to the partner.
+    virtual void sendMoveToPartner(int /*move*/) {}
+    // The position goes to the outside engine ("Game" player), with the ko point text.
+    virtual void handToExternalPlayer(int /*move*/, const std::string& /*koPoint*/) {}
+
+    // A message for the user (an information box in the windows).
+    virtual void showMessage(const std::string& /*text*/) {}
+    // A warning question with Yes and No; headless answers Yes.
+    virtual bool askYesNo(const std::string& /*question*/) { return true; }
+};
+
+}  // namespace kestrow

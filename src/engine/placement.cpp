@@ -1,0 +1,229 @@
+#include "engine/placement.h"
+
+#include <algorithm>
+
+#include "engine/navigation.h"
+#include "engine/orientation.h"
+#include "engine/players.h"
+
+namespace kestrow {
+namespace {
+
+// Marks of one group walk. Cells are flat indices x * 26 + y; only `marked` needs clearing, so a
+// walk costs little more than the group it visits.
+struct GroupWalk {
+    std::array<uint8_t, kGridSize * kGridSize> marked{};
+    std::array<uint16_t, kGridSize * kGridSize> stones;  // the group, in visiting order
+    int stoneCount = 0;
+    int liberties = 0;
+    bool isMarked(int x, int y) const { return marked[x * kGridSize + y] != 0; }
+};
+
+// Walks the group of `code` holding (x, y) depth-first, neighbours above, left, below, right,
+// marking every point looked at and counting distinct empty neighbours.
+void walkGroup(const GameState& game, int code, int x, int y, GroupWalk& walk) {
+    const int n = game.boardSize;
+    std::array<uint16_t, kGridSize * kGridSize> stack;
+    int top = 0;
+    walk.marked[x * kGridSize + y] = 1;
+    stack[top++] = static_cast<uint16_t>(x * kGridSize + y);
+    while (top > 0) {
+        const int cell = stack[--top];
+        walk.stones[walk.stoneCount++] = static_cast<uint16_t>(cell);
+        const int px = cell / kGridSize;
+        const int py = cell % kGridSize;
+        const Point neighbours[4] = {{px, py - 1}, {px - 1, py}, {px, py + 1}, {px + 1, py}};
+        for (const Point q : neighbours) {
+            const int index = q.x * kGridSize + q.y;
+            if (q.x < 1 || q.x > n || q.y < 1 || q.y > n || walk.marked[index] != 0) {
+                continue;
+            }
+            walk.marked[index] = 1;
+            const int stone = game.board[q.x][q.y];
+            if (stone == code) {
+                stack[top++] = static_cast<uint16_t>(index);
+            } else if (stone == kEmpty) {
+                ++walk.liberties;
+            }
+        }
+    }
+}
+
+// Takes the walked group of `code` off the board column by column, logging every stone.
+void removeGroup(GameState& game, const GroupWalk& walk, int code, Point played) {
+    const bool blackCaptures = ColourOfMove(game, game.currentMove) == "黒";
+    int removed = 0;
+    for (int x = 0; x < kGridSize; ++x) {
+        for (int y = 0; y < kGridSize; ++y) {
+            if (!walk.isMarked(x, y) || game.board[x][y] != code) {
+                continue;
+            }
+            game.board[x][y] = kEmpty;
+            game.events->erasePoint(x, y);
+            const Point record = ViewToRecord(game, {x, y});
+            CaptureEntry& entry = game.captureLog[game.capturesLogged() + 1];
+            entry = {game.currentMove, record.x, record.y, game.numberBoard[x][y]};
+            (blackCaptures ? game.prisonersBlack : game.prisonersWhite) += 1;
+            game.koX = x;
+            game.koY = y;
+            ++removed;
+        }
+    }
+    const bool ko = removed == 1 && IsLoneStoneInAtari(game, played);
+    game.koMove = ko ? game.currentMove : -1;
+}
+
+bool isPassPoint(const GameState& game, Point p) {
+    return p == RecordToView(game, kPassPoint);
+}
+
+bool isLegal(const GameState& game, Point p, int n, int code) {
+    if (isPassPoint(game, p)) {
+        return true;
+    }
+    if (!game.onBoard(p.x, p.y) || game.board[p.x][p.y] != kEmpty) {
+        return false;
+    }
+    if (n == game.koMove && p.x == game.koX && p.y == game.koY) {
+        return false;
+    }
+    return !game.keimaRule || KeimaOk(game, p.x, p.y, code);
+}
+
+// The number of opponent stones the stone at p leaves without liberties.
+int capturedStoneCount(const GameState& game, Point p, int code) {
+    const int opponent = 3 - code;
+    std::array<uint8_t, kGridSize * kGridSize> counted{};
+    int stones = 0;
+    const Point neighbours[4] = {{p.x, p.y - 1}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x + 1, p.y}};
+    for (const Point q : neighbours) {
+        if (!game.onBoard(q.x, q.y) || game.board[q.x][q.y] != opponent ||
+            counted[q.x * kGridSize + q.y] != 0) {
+            continue;
+        }
+        GroupWalk group;
+        walkGroup(game, opponent, q.x, q.y, group);
+        if (group.liberties > 0) {
+            continue;
+        }
+        for (int i = 0; i < group.stoneCount; ++i) {
+            counted[group.stones[i]] = 1;
+        }
+        stones += group.stoneCount;
+    }
+    return stones;
+}
+
+// Removes the captured groups neighbour by neighbour; the last capturing neighbour decides the ko.
+void removeCaptures(GameState& game, Point p, int code) {
+    const int opponent = 3 - code;
+    const Point neighbours[4] = {{p.x, p.y - 1}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x + 1, p.y}};
+    for (const Point q : neighbours) {
+        if (!game.onBoard(q.x, q.y) || game.board[q.x][q.y] != opponent) {
+            continue;
+        }
+        GroupWalk group;
+        walkGroup(game, opponent, q.x, q.y, group);
+        if (group.liberties == 0) {
+            removeGroup(game, group, opponent, p);
+        }
+    }
+}
+
+void completeMove(GameState& game, Point p, int m, bool pass, int capturedBefore) {
+    if (!pass) {
+        game.events->drawStone(p.x, p.y);
+    }
+    if (game.soundOn) {
+        game.events->playStoneSound();
+    }
+    game.events->redrawMoveMark(m - 1);
+    if (game.linkedGame) {
+        game.events->restartClockTick();
+    }
+    game.moves[m] = pass ? kPassPoint : ViewToRecord(game, p);
+    if (game.capturesLogged() != capturedBefore) {
+        ReportPrisoners(game);
+    }
+    UpdateMoveLabel(game);
+}
+
+}  // namespace
+
+int CountLiberties(const GameState& game, int code, int x, int y) {
+    GroupWalk walk;
+    walkGroup(game, code, x, y, walk);
+    return walk.liberties;
+}
+
+bool IsLoneStoneInAtari(const GameState& game, Point p) {
+    const int code = game.board[p.x][p.y];
+    const Point neighbours[4] = {{p.x, p.y - 1}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x + 1, p.y}};
+    for (const Point q : neighbours) {
+        if (game.onBoard(q.x, q.y) && game.board[q.x][q.y] == code) {
+            return false;
+        }
+    }
+    return CountLiberties(game, code, p.x, p.y) == 1;
+}
+
+bool KeimaOk(const GameState& game, int x, int y, int c) {
+    if (game.currentMove < 2) {
+        return true;
+    }
+    static constexpr int kJumps[8][2] = {{1, 2}, {1, -2}, {-1, 2}, {-1, -2},
+                                         {2, 1}, {2, -1}, {-2, 1}, {-2, -1}};
+    for (const auto& jump : kJumps) {
+        const int kx = x + jump[0];
+        const int ky = y + jump[1];
+        if (game.onBoard(kx, ky) && game.board[kx][ky] == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayMove(GameState& game, Point p, int n, bool localInput) {
+    const int m = n + 1;
+    if (n < 0 || m > kMaxMoves) {
+        return false;
+    }
+    const int code = StoneCodeOfMove(m);
+    if (!isLegal(game, p, n, code)) {
+        return false;
+    }
+    const bool pass = isPassPoint(game, p);
+    if (n != game.currentMove) {
+        game.moves[m] = pass ? kPassPoint : ViewToRecord(game, p);
+        if (game.soundOn) {
+            game.events->playStoneSound();
+        }
+        game.lastMove = std::max(game.lastMove, m);
+        return true;
+    }
+    const int capturedBefore = game.capturesLogged();
+    if (!pass) {
+        game.board[p.x][p.y] = code;
+        const int captured = capturedStoneCount(game, p, code);
+        const bool suicide = captured == 0 && CountLiberties(game, code, p.x, p.y) == 0;
+        if (suicide || capturedBefore + captured > kMaxCaptures) {
+            game.board[p.x][p.y] = kEmpty;
+            return false;
+        }
+        game.numberBoard[p.x][p.y] = m;
+    }
+    game.currentMove = m;
+    game.lastMove = std::max(game.lastMove, m);
+    if (!pass) {
+        removeCaptures(game, p, code);
+    }
+    completeMove(game, p, m, pass, capturedBefore);
+    AnswerMove(game, m, localInput);
+    return true;
+}
+
+void PlayPass(GameState& game) {
+    PlayMove(game, RecordToView(game, kPassPoint), game.currentMove, true);
+}
+
+}  // namespace kestrow

@@ -35,8 +35,28 @@ class GameEvents {
 
     // A message for the user (an information box in the windows).
     virtual void showMessage(const std::string& /*text*/) {}
+    // A failure for the user (an error box in the windows).
+    virtual void showError(const std::string& text) { showMessage(text); }
     // A warning question with Yes and No; headless answers Yes.
     virtual bool askYesNo(const std::string& /*question*/) { return true; }
+    // A warning question with Yes and Cancel; headless answers Yes.
+    virtual bool askYesCancel(const std::string& question) { return askYesNo(question); }
+
+    // A text for the communication program under an item ("Data", "MyName", ...).
+    virtual void sendToLink(const std::string& /*item*/, const std::string& /*value*/) {}
+
+    // Counting went on or off: menu check, toolbar button 7, marker blink, overlay, repaint.
+    virtual void countingChanged(bool /*on*/) {}
+    // The result box shows this text; an empty text empties it.
+    virtual void resultChanged(const std::string& /*text*/) {}
+    // The keyboard cursor moved from one view point to another (its square is drawn anew).
+    virtual void cursorMoved(int /*fromX*/, int /*fromY*/, int /*toX*/, int /*toY*/) {}
+    // Free placement erased a point: a disc in the marker colour goes on it.
+    virtual void drawEraseMark(int /*x*/, int /*y*/) {}
+    // The local user changed the record (a move entered): the changed mark goes on.
+    virtual void recordChanged() {}
+    // The comment box under the board is emptied and marked unchanged.
+    virtual void clearComment() {}
 };
 
 }  // namespace kestrow

@@ -1,0 +1,73 @@
+// The game clocks and the automatic replay as plain state: clock arithmetic, when the clock timer
+// ticks, and the replay controls' timer intervals, captions and colours, shared by the window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/game_state.h"
+
+namespace kestrow {
+
+// One second less on a clock text ("30:00" → "29:59", "00:00" → "-00:01", "1:00:00" → "59:59").
+// Fields that are not numbers count as 0; the result may be negative time.
+std::string decrementClock(std::string_view text);
+
+// Clock text a new game starts with: the first two characters of the time text and ":00".
+std::string clockStartText(std::string_view timeText);
+
+// The clock timer of the main window: ticks only while enabled with a non-zero interval.
+struct ClockTimerState {
+    bool enabled = false;
+    int intervalMs = 0;
+    bool ticking() const { return enabled && intervalMs > 0; }
+};
+
+// A real-time or correspondence game was turned on: the clocks wait for the next move.
+void clockLinkedModeOn(ClockTimerState& timer);
+// A move was placed; while a linked game is on, the clocks start running.
+void clockAfterMove(ClockTimerState& timer, bool linkedModeOn);
+// Spectating was turned on: the clocks run at once.
+void clockSpectateOn(ClockTimerState& timer);
+// A real-time or correspondence game was turned off: the clocks stop.
+void clockLinkedModeOff(ClockTimerState& timer);
+
+// One clock tick: the clock of the side to move loses a second.
+void clockTick(const GameState& game, std::string& blackClock, std::string& whiteClock);
+
+// Automatic replay: the speed scroll bar goes from 1 (fastest) to 10 (slowest).
+constexpr int kReplaySpeedMin = 1;
+constexpr int kReplaySpeedMax = 10;
+constexpr int kReplayStepMs = 150;
+constexpr int kBlinkIntervalMs = 1000;
+
+// The replay timer's interval for a speed scroll bar position (clamped to 1..10).
+int replayIntervalMs(int speed);
+
+// What the replay mode and its Start/Pause button say about the three timers.
+struct ReplayState {
+    bool modeOn = false;   // the menu check of "自動鑑賞(&A)", the controls' visibility
+    bool running = false;  // the Start/Pause button shows "Pause"
+    int speed = kReplaySpeedMin;
+    int replayIntervalMs = kReplaySpeedMin * kReplayStepMs;
+    bool blinkEnabled = true;
+    int blinkIntervalMs = kBlinkIntervalMs;  // 0: no blinking
+    bool blinkTicking() const { return blinkEnabled && blinkIntervalMs > 0; }
+    bool replayTicking() const { return running; }
+};
+
+// "自動鑑賞(&A)": flips the mode; on, blinking stops and the speed goes to 10; off, blinking
+// comes back. A running replay goes on until Pause is pressed (its button is hidden with the
+// other controls, so turning the mode off also stops it).
+void toggleReplayMode(ReplayState& replay);
+// The speed scroll bar moved.
+void setReplaySpeed(ReplayState& replay, int speed);
+// The Start/Pause button.
+void toggleReplayRunning(ReplayState& replay);
+
+// Caption and text colour (0x00BBGGRR) of the Start/Pause button.
+std::string startPauseCaption(bool running);
+uint32_t startPauseColour(bool running);
+
+}  // namespace kestrow

@@ -1,0 +1,20 @@
+// The Japanese fonts of the windows: the Windows font names the program stores and shows are
+// mapped to the Noto CJK faces installed here, and the window's default font is set.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace kestrow {
+
+inline const QString kPGothic = QStringLiteral("ＭＳ Ｐゴシック");
+inline const QString kGothic = QStringLiteral("ＭＳ ゴシック");
+inline const QString kMincho = QStringLiteral("ＭＳ 明朝");
+
+// Registers the substitutions once (safe to call again).
+void InstallFontSubstitutions();
+
+// A font of the given family and pixel size.
+QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
+
+}  // namespace kestrow

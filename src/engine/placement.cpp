@@ -9,11 +9,6 @@
 namespace kestrow {
 namespace {
 
-// The four neighbours in the order the rules look at them: above, left, below, right.
-std::array<Point, 4> neighboursOf(Point p) {
-    return {{{p.x, p.y - 1}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x + 1, p.y}}};
-}
-
 // Marks of one group walk. Cells are flat indices x * 26 + y; only `marked` needs clearing, so a
 // walk costs little more than the group it visits.
 struct GroupWalk {
@@ -37,7 +32,7 @@ void walkGroup(const GameState& game, int code, int x, int y, GroupWalk& walk) {
         walk.stones[walk.stoneCount++] = static_cast<uint16_t>(cell);
         const int px = cell / kGridSize;
         const int py = cell % kGridSize;
-        for (const Point q : neighboursOf({px, py})) {
+        for (const Point q : NeighboursOf({px, py})) {
             const int index = q.x * kGridSize + q.y;
             if (q.x < 1 || q.x > n || q.y < 1 || q.y > n || walk.marked[index] != 0) {
                 continue;
@@ -99,7 +94,7 @@ int capturedStoneCount(const GameState& game, Point p, int code) {
     const int opponent = 3 - code;
     std::array<uint8_t, kGridSize * kGridSize> counted{};
     int stones = 0;
-    for (const Point q : neighboursOf(p)) {
+    for (const Point q : NeighboursOf(p)) {
         if (!game.onBoard(q.x, q.y) || game.board[q.x][q.y] != opponent ||
             counted[q.x * kGridSize + q.y] != 0) {
             continue;
@@ -120,7 +115,7 @@ int capturedStoneCount(const GameState& game, Point p, int code) {
 // Removes the captured groups neighbour by neighbour; the last capturing neighbour decides the ko.
 void removeCaptures(GameState& game, Point p, int code) {
     const int opponent = 3 - code;
-    for (const Point q : neighboursOf(p)) {
+    for (const Point q : NeighboursOf(p)) {
         if (!game.onBoard(q.x, q.y) || game.board[q.x][q.y] != opponent) {
             continue;
         }
@@ -160,7 +155,7 @@ int CountLiberties(const GameState& game, int code, int x, int y) {
 
 bool IsLoneStoneInAtari(const GameState& game, Point p) {
     const int code = game.board[p.x][p.y];
-    for (const Point q : neighboursOf(p)) {
+    for (const Point q : NeighboursOf(p)) {
         if (game.onBoard(q.x, q.y) && game.board[q.x][q.y] == code) {
             return false;
         }

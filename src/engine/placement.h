@@ -2,9 +2,16 @@
 // prisoners, the capture log, ko and suicide.
 #pragma once
 
+#include <array>
+
 #include "engine/game_state.h"
 
 namespace kestrow {
+
+// The four neighbours in the order the rules look at them: above, left, below, right.
+inline std::array<Point, 4> NeighboursOf(Point p) {
+    return {{{p.x, p.y - 1}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x + 1, p.y}}};
+}
 
 // Plays the move after move n at view point p. localInput marks a move the local user entered.
 // An illegal move leaves the game unchanged. Returns true when a move was placed or recorded.

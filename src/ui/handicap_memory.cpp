@@ -60,6 +60,11 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Writes bytes through a temporary file in the same folder renamed over the target; the old file
+// is untouched when anything fails. Returns the message for the user, or nullopt on success.
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& file,
+                                               std::string_view bytes);
+
 }  // namespace
 
 std::string foldNameCase(std::string_view text) {
@@ -114,7 +119,8 @@ std::optional<RememberedHandicap> HandicapMemory::lookup(std::string_view name) 
         return std::nullopt;
     }
     const std::string& line = m_lines[*index];
-    const std::u32string value = Utf8ToCodePoints(std::string_view(line).substr(line.find('=') + 1));
+    const std::u32string value =
+        Utf8ToCodePoints(std::string_view(line).substr(line.find('=') + 1));
     RememberedHandicap found;
     found.handicap = CodePointsToUtf8(std::u32string_view(value).substr(0, 1));
     if (value.size() > 2) {
@@ -142,12 +148,14 @@ std::string handicapMemoryOpponent(std::string_view blackName, std::string_view 
     return std::string(whiteName);
 }
 
+namespace {
+
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& file,
                                                std::string_view bytes) {
     std::random_device random;
     const std::filesystem::path temp =
-        file.parent_path() / ("." + file.filename().string() + "." +
-                              std::to_string(random() % 1000000u) + ".tmp");
+        file.parent_path() /
+        ("." + file.filename().string() + "." + std::to_string(random() % 1000000u) + ".tmp");
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         return cannotCreate(file);
@@ -161,5 +169,7 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& file
     }
     return std::nullopt;
 }
+
+}  // namespace
 
 }  // namespace kestrow

@@ -45,9 +45,4 @@ std::string handicapMemoryOpponent(std::string_view blackName, std::string_view 
 // Lower-cases ASCII letters and full-width Latin letters, for comparing names.
 std::string foldNameCase(std::string_view text);
 
-// Writes bytes to a file through a temporary file in the same folder renamed over it; the old
-// file is untouched when anything fails. Returns the error message, or nullopt on success.
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& file,
-                                               std::string_view bytes);
-
 }  // namespace kestrow

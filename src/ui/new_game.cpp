@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/handicap.h"
+#include "text/cp932.h"
 #include "text/forms.h"
 #include "ui/clocks.h"
 
@@ -14,8 +15,7 @@ namespace {
 const std::vector<std::string> kAllHandicaps = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 const std::vector<std::string> kSmallBoardHandicaps = {"0"};
 const std::vector<std::string> kMiddleBoardHandicaps = {"0", "2", "3", "4", "5"};
-const std::vector<std::string> kLargeBoardHandicaps = {"0", "2", "3", "4", "5",
-                                                       "6", "7", "8", "9"};
+const std::vector<std::string> kLargeBoardHandicaps = {"0", "2", "3", "4", "5", "6", "7", "8", "9"};
 
 constexpr std::string_view kRo = "路";
 

@@ -1,0 +1,154 @@
+// Clock arithmetic, the clock timer rules and the replay controls' state.
+#include "ui/clocks.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/placement.h"
+
+namespace kestrow {
+namespace {
+
+TEST(DecrementClock, TakesOneSecondOffEveryForm) {
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"30:00", "29:59"},  {"60:00", "59:59"},      {"1:00:00", "59:59"},
+        {"00:00", "-00:01"}, {"-00:59", "-01:00"},    {"-01:00", "-01:01"},
+        {"5", "00:04"},      {"10:00:00", "9:59:59"}, {"-1:00:00", "-1:00:01"},
+        {"00:01", "00:00"},  {"1:00:01", "1:00:00"},  {"09:05", "09:04"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(decrementClock(c.before), c.after) << c.before;
+    }
+}
+
+TEST(DecrementClock, FieldsThatAreNoNumbersCountAsZero) {
+    EXPECT_EQ(decrementClock(""), "-00:01");
+    EXPECT_EQ(decrementClock("-"), "-00:01");
+    EXPECT_EQ(decrementClock("ab:10"), "00:09");
+    EXPECT_EQ(decrementClock("30:xx"), "29:59");
+    EXPECT_EQ(decrementClock("30分"), "-00:01");
+    // Values far beyond a day neither overflow nor crash.
+    EXPECT_EQ(decrementClock("99999999999:00"), "-00:01");
+    EXPECT_EQ(decrementClock("2147483647:59:59"), "2147483647:59:58");
+}
+
+TEST(DecrementClock, RunsOnIntoNegativeTime) {
+    std::string clock = "00:02";
+    for (const char* expected : {"00:01", "00:00", "-00:01", "-00:02"}) {
+        clock = decrementClock(clock);
+        EXPECT_EQ(clock, expected);
+    }
+}
+
+TEST(ClockStartText, TakesTheFirstTwoCharactersOfTheTime) {
+    EXPECT_EQ(clockStartText("30分"), "30:00");
+    EXPECT_EQ(clockStartText("10分"), "10:00");
+    EXPECT_EQ(clockStartText("5分"), "5分:00");
+}
+
+TEST(ClockTimer, LinkedGameWaitsForTheFirstMove) {
+    ClockTimerState timer;
+    EXPECT_FALSE(timer.ticking());
+    clockLinkedModeOn(timer);
+    EXPECT_TRUE(timer.enabled);
+    EXPECT_FALSE(timer.ticking());
+    clockAfterMove(timer, true);
+    EXPECT_TRUE(timer.ticking());
+    EXPECT_EQ(timer.intervalMs, 1000);
+    clockLinkedModeOff(timer);
+    EXPECT_FALSE(timer.ticking());
+}
+
+TEST(ClockTimer, MovesOutsideLinkedGamesDoNotStartIt) {
+    ClockTimerState timer;
+    clockAfterMove(timer, false);
+    EXPECT_FALSE(timer.ticking());
+}
+
+TEST(ClockTimer, SpectatingRunsAtOnceAndKeepsRunningWhenTurnedOff) {
+    ClockTimerState timer;
+    clockSpectateOn(timer);
+    EXPECT_TRUE(timer.ticking());
+    // Turning spectating off does not touch the timer: there is no function for it.
+    clockLinkedModeOn(timer);
+    EXPECT_FALSE(timer.ticking());
+}
+
+TEST(ClockTick, TheClockOfTheSideToMoveRuns) {
+    GameState game;
+    std::string black = "30:00";
+    std::string white = "30:00";
+    clockTick(game, black, white);
+    EXPECT_EQ(black, "29:59");
+    EXPECT_EQ(white, "30:00");
+    ASSERT_TRUE(PlayMove(game, {4, 4}, 0, false));
+    clockTick(game, black, white);
+    EXPECT_EQ(black, "29:59");
+    EXPECT_EQ(white, "29:59");
+}
+
+TEST(ClockTick, InAHandicapGameWhiteRunsFirst) {
+    GameState game;
+    game.blackMovesFirst = false;
+    std::string black = "30:00";
+    std::string white = "30:00";
+    clockTick(game, black, white);
+    EXPECT_EQ(black, "30:00");
+    EXPECT_EQ(white, "29:59");
+}
+
+TEST(Replay, IntervalFollowsTheSpeed) {
+    EXPECT_EQ(replayIntervalMs(1), 150);
+    EXPECT_EQ(replayIntervalMs(5), 750);
+    EXPECT_EQ(replayIntervalMs(10), 1500);
+    EXPECT_EQ(replayIntervalMs(0), 150);
+    EXPECT_EQ(replayIntervalMs(11), 1500);
+}
+
+TEST(Replay, TurningTheModeOnStartsSlowAndStopsBlinking) {
+    ReplayState replay;
+    setReplaySpeed(replay, 1);
+    toggleReplayMode(replay);
+    EXPECT_TRUE(replay.modeOn);
+    EXPECT_EQ(replay.speed, 10);
+    EXPECT_EQ(replay.replayIntervalMs, 1500);
+    EXPECT_FALSE(replay.blinkTicking());
+    EXPECT_FALSE(replay.replayTicking());
+
+    setReplaySpeed(replay, 1);
+    EXPECT_EQ(replay.replayIntervalMs, 150);
+    toggleReplayMode(replay);
+    toggleReplayMode(replay);
+    EXPECT_EQ(replay.replayIntervalMs, 1500);
+}
+
+TEST(Replay, StartAndPauseSwapTheTimers) {
+    ReplayState replay;
+    toggleReplayMode(replay);
+    EXPECT_EQ(startPauseCaption(replay.running), "Start");
+    EXPECT_EQ(startPauseColour(replay.running), 0x0000FFu);
+    toggleReplayRunning(replay);
+    EXPECT_TRUE(replay.replayTicking());
+    EXPECT_FALSE(replay.blinkEnabled);
+    EXPECT_EQ(startPauseCaption(replay.running), "Pause");
+    EXPECT_EQ(startPauseColour(replay.running), 0xFFFF00u);
+    toggleReplayRunning(replay);
+    EXPECT_FALSE(replay.replayTicking());
+    EXPECT_TRUE(replay.blinkEnabled);
+}
+
+TEST(Replay, TurningTheModeOffStopsARunningReplayAndBringsBlinkingBack) {
+    ReplayState replay;
+    toggleReplayMode(replay);
+    toggleReplayRunning(replay);
+    toggleReplayMode(replay);
+    EXPECT_FALSE(replay.modeOn);
+    EXPECT_FALSE(replay.replayTicking());
+    EXPECT_TRUE(replay.blinkTicking());
+    EXPECT_EQ(replay.blinkIntervalMs, 1000);
+}
+
+}  // namespace
+}  // namespace kestrow

@@ -43,6 +43,10 @@ class BoardWidget : public QWidget {
     void redrawMoveMark(int move);
     void redrawNumbers();
     void repaintBoard();
+    // Free placement erased a point: a red disc on it until the next full repaint.
+    void drawEraseMark(int x, int y);
+    // The keyboard cursor moved: both squares are painted again.
+    void cursorMoved(int fromX, int fromY, int toX, int toY);
 
     // Stone sound: plays the file without waiting, when the game's sound flag is on and the file
     // exists. Silent without an audio device.
@@ -63,9 +67,6 @@ class BoardWidget : public QWidget {
     // countingMode is on.
     void setTerritory(const Grid& owners);
     void clearTerritory();
-
-    // A red disc on an erased point (free placement), until the next full repaint.
-    void showMarkerDisc(int x, int y);
 
     // The board as it is now, drawn into an image of the given size (defaults to the widget's).
     QImage renderImage(std::optional<QSize> size = std::nullopt) const;

@@ -1,25 +1,89 @@
-// kestrow-tool: the command line on Kestrow's core.
+// kestrow-tool: the command line on Kestrow's core. This file holds only the dispatch; each group
+// of subcommands lives in its own file (tool_records.cpp, ...).
 #include <iostream>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "tool_common.h"
+
+// Every subcommand, one line each: its function (defined in the group's tool_<group>.cpp), name,
+// arguments and purpose for the usage text, and the options it accepts.
+#define KESTROW_TOOL_SUBCOMMANDS(X)                                                \
+    X(RunVersion, "version", "", "版を表示します", {})                             \
+    X(RunConvert, "convert", "IN OUT [--from ig1|sgf|okame]",                      \
+      "棋譜を IG1 と SGF の間で変換します（傍目は入力のみ）", {"--from"})          \
+    X(RunShow, "show", "FILE [--move N] [--orientation K] [--from ig1|sgf|okame]", \
+      "棋譜を読み込み、N 手目の局面を表示します", {"--move", "--orientation", "--from"})
+
+namespace kestrow::tool {
+
+#define KESTROW_DECLARE_SUBCOMMAND(function, name, synopsis, purpose, ...) Subcommand function;
+KESTROW_TOOL_SUBCOMMANDS(KESTROW_DECLARE_SUBCOMMAND)
+#undef KESTROW_DECLARE_SUBCOMMAND
+
+int RunVersion(const Arguments& arguments, Output& output) {
+    if (!arguments.positional.empty()) {
+        return UsageError(output, "使い方: kestrow-tool version");
+    }
+    output.out = "Kestrow Ver1.54\n";
+    return kExitOk;
+}
 
 namespace {
 
-constexpr std::string_view kUsage =
-    "使い方: kestrow-tool <コマンド> [引数...]\n"
-    "  version    版を表示します\n";
+struct Entry {
+    std::string_view name;
+    std::string_view synopsis;
+    std::string_view purpose;
+    std::set<std::string> options;
+    Subcommand* run;
+};
+
+const std::vector<Entry>& subcommands() {
+#define KESTROW_SUBCOMMAND_ENTRY(function, name, synopsis, purpose, ...) \
+    Entry{name, synopsis, purpose, __VA_ARGS__, function},
+    static const std::vector<Entry> entries = {KESTROW_TOOL_SUBCOMMANDS(KESTROW_SUBCOMMAND_ENTRY)};
+#undef KESTROW_SUBCOMMAND_ENTRY
+    return entries;
+}
+
+std::string usage() {
+    std::string text = "使い方: kestrow-tool <コマンド> [引数...]\n";
+    for (const Entry& entry : subcommands()) {
+        text += "  " + std::string(entry.name);
+        if (!entry.synopsis.empty()) {
+            text += " " + std::string(entry.synopsis);
+        }
+        text += "\n      " + std::string(entry.purpose) + "\n";
+    }
+    return text;
+}
 
 }  // namespace
+}  // namespace kestrow::tool
 
 int main(int argc, char** argv) {
+    using namespace kestrow::tool;
     if (argc < 2) {
-        std::cerr << kUsage;
-        return 2;
+        std::cerr << usage();
+        return kExitUsage;
     }
-    const std::string_view command = argv[1];
-    if (command == "version") {
-        std::cout << "Kestrow Ver1.54\n";
-        return 0;
+    const std::string_view name = argv[1];
+    for (const Entry& entry : subcommands()) {
+        if (entry.name != name) {
+            continue;
+        }
+        Output output;
+        const std::vector<std::string> raw(argv + 2, argv + argc);
+        int code = kExitUsage;
+        if (const std::optional<Arguments> arguments = ParseArguments(raw, entry.options, output)) {
+            code = entry.run(*arguments, output);
+        }
+        std::cout << output.out << std::flush;
+        std::cerr << output.err;
+        return code;
     }
-    std::cerr << kUsage;
-    return 2;
+    std::cerr << usage();
+    return kExitUsage;
 }

@@ -1,0 +1,49 @@
+// Turning a record's text into the game (LoadRecordText), opening and saving record files by
+// their extension, and the formats' names.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "records/record_text.h"
+
+namespace kestrow {
+
+enum class RecordFormat { Ig1, Sgf, Okame };
+
+// "IG1", "SGF" or "傍目".
+std::optional<RecordFormat> RecordFormatFromName(std::string_view name);
+std::string_view RecordFormatName(RecordFormat format);
+
+// The extension of a path's file name, from its last "." on, with ASCII a-z turned into A-Z
+// (".IG1"); empty when the file name has no ".".
+std::string RecordExtension(std::string_view path);
+
+// IG1 for ".IG1", SGF for ".SGF" in any case; nullopt for any other extension.
+std::optional<RecordFormat> RecordFormatOfPath(std::string_view path);
+
+// Reads the text into a fresh game and replays its moves through PlayMove with the sound off;
+// `game` and `comment` are replaced only when the whole record reads: the game by the loaded one,
+// the comment by itself followed by the record's comment lines (IG1). On an error neither changes.
+// Computer players do not answer the replayed moves. The screen hears of the new game through
+// the game's events once it is in place.
+RecordResult LoadRecordText(GameState& game, const RecordText& text, RecordFormat format,
+                            std::vector<std::string>& comment);
+
+// Opens a record file: its lines become `text`; an IG1 or SGF file (by extension, or `format`
+// when given) is loaded into the game and the answer table is copied from its moves. A file of
+// another extension leaves the game as it is. On an error nothing changes.
+RecordResult OpenRecordFile(GameState& game, RecordText& text, std::vector<std::string>& comment,
+                            const std::string& path,
+                            std::optional<RecordFormat> format = std::nullopt);
+
+// Saves the record to the file: ".IG1" writes the full IG1 form, ".SGF" the SGF form, any other
+// extension `text` unchanged. `text` becomes what was written; on an error the old file and
+// `text` stay as they were.
+RecordResult SaveRecordFile(const GameState& game, const std::vector<std::string>& comment,
+                            const std::string& path, RecordText& text);
+
+}  // namespace kestrow

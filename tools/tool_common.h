@@ -1,0 +1,47 @@
+// What every kestrow-tool subcommand shares: its arguments, the output it collects (printed
+// only when it has finished) and the exit codes with their one-line messages.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kestrow::tool {
+
+constexpr int kExitOk = 0;
+constexpr int kExitBadInput = 1;  // one Japanese line on standard error
+constexpr int kExitUsage = 2;
+
+// Standard output and standard error of a subcommand, written out by the dispatch at the end
+// so that nothing half-done reaches a script.
+struct Output {
+    std::string out;
+    std::string err;
+};
+
+// The arguments after the subcommand's name: positional ones in order and "--name value" options.
+struct Arguments {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> options;
+
+    std::optional<std::string> option(const std::string& name) const;
+};
+
+// Splits the raw arguments; nullopt (and a message in `output`) for an option not in `known`,
+// an option given twice, or an option without its value.
+std::optional<Arguments> ParseArguments(const std::vector<std::string>& raw,
+                                        const std::set<std::string>& known, Output& output);
+
+// Sets the error line and returns the exit code.
+int BadInput(Output& output, const std::string& message);
+int UsageError(Output& output, const std::string& message);
+
+// A whole decimal number (digits with at most a leading "-"), or nullopt.
+std::optional<int> ParseNumber(const std::string& text);
+
+// The signature of every subcommand.
+using Subcommand = int(const Arguments& arguments, Output& output);
+
+}  // namespace kestrow::tool

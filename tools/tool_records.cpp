@@ -1,0 +1,153 @@
+// kestrow-tool's record subcommands: "convert" between IG1, SGF and spectator records, and
+// "show" the position of a record at a move as text.
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "engine/navigation.h"
+#include "engine/orientation.h"
+#include "records/ig1.h"
+#include "records/record_load.h"
+#include "records/sgf.h"
+#include "tool_common.h"
+
+namespace kestrow::tool {
+namespace {
+
+// The input format: "--from" names it, otherwise the file's extension.
+std::optional<RecordFormat> inputFormat(const Arguments& arguments, const std::string& path,
+                                        Output& output, bool& usageError) {
+    usageError = false;
+    if (const std::optional<std::string> from = arguments.option("--from")) {
+        std::string name = *from;
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (name == "ig1") {
+            return RecordFormat::Ig1;
+        }
+        if (name == "sgf") {
+            return RecordFormat::Sgf;
+        }
+        if (name == "okame") {
+            return RecordFormat::Okame;
+        }
+        usageError = true;
+        UsageError(output, "--from には ig1、sgf、okame のどれかを指定してください: " + *from);
+        return std::nullopt;
+    }
+    if (const std::optional<RecordFormat> format = RecordFormatOfPath(path)) {
+        return format;
+    }
+    usageError = true;
+    UsageError(output,
+               "棋譜の形式が分かりません（拡張子 .IG1 か .SGF、または --from で指定）: " + path);
+    return std::nullopt;
+}
+
+// Turns the view to orientation code k with the board's own commands, from the recorded one.
+void turnTo(GameState& game, int k) {
+    ApplyOrientationCommand(game, OrientationCommand::Restore);
+    if (k % 2 != 0) {
+        ApplyOrientationCommand(game, OrientationCommand::MirrorLeftRight);
+    }
+    for (int i = 0; i < k / 2; ++i) {
+        ApplyOrientationCommand(game, OrientationCommand::Right90);
+    }
+}
+
+void goToMove(GameState& game, std::optional<int> move) {
+    if (!move) {
+        GoToLast(game);
+    } else if (*move < game.currentMove) {
+        StepBack(game, game.currentMove - *move);
+    } else {
+        StepForward(game, *move - game.currentMove);
+    }
+}
+
+std::string boardRows(const GameState& game) {
+    std::string rows;
+    const int black = BlackCode(game);
+    for (int y = 1; y <= game.boardSize; ++y) {
+        for (int x = 1; x <= game.boardSize; ++x) {
+            const int code = game.board[x][y];
+            rows += code == kEmpty ? '.' : code == black ? 'X' : 'O';
+        }
+        rows += '\n';
+    }
+    return rows;
+}
+
+}  // namespace
+
+int RunConvert(const Arguments& arguments, Output& output) {
+    if (arguments.positional.size() != 2) {
+        return UsageError(output, "使い方: kestrow-tool convert IN OUT [--from ig1|sgf|okame]");
+    }
+    const std::string& in = arguments.positional[0];
+    const std::string& out = arguments.positional[1];
+    bool usage = false;
+    const std::optional<RecordFormat> from = inputFormat(arguments, in, output, usage);
+    if (!from) {
+        return kExitUsage;
+    }
+    const std::optional<RecordFormat> to = RecordFormatOfPath(out);
+    if (!to) {
+        return UsageError(output, "書き出す形式は拡張子 .IG1 か .SGF で指定してください: " + out);
+    }
+    auto game = std::make_unique<GameState>();
+    RecordText text;
+    std::vector<std::string> comment;
+    if (RecordResult opened = OpenRecordFile(*game, text, comment, in, from); !opened.ok()) {
+        return BadInput(output, opened.error);
+    }
+    const RecordText lines =
+        *to == RecordFormat::Ig1 ? WriteIg1(*game, comment, true) : WriteSgf(*game);
+    if (RecordResult saved = WriteRecordFile(out, lines); !saved.ok()) {
+        return BadInput(output, saved.error);
+    }
+    return kExitOk;
+}
+
+int RunShow(const Arguments& arguments, Output& output) {
+    if (arguments.positional.size() != 1) {
+        return UsageError(output,
+                          "使い方: kestrow-tool show FILE [--move N] [--orientation K] "
+                          "[--from ig1|sgf|okame]");
+    }
+    const std::string& path = arguments.positional[0];
+    std::optional<int> move;
+    if (const std::optional<std::string> text = arguments.option("--move")) {
+        move = ParseNumber(*text);
+        if (!move || *move < 0) {
+            return UsageError(output, "--move には 0 以上の手数を指定してください: " + *text);
+        }
+    }
+    std::optional<int> orientation;
+    if (const std::optional<std::string> text = arguments.option("--orientation")) {
+        orientation = ParseNumber(*text);
+        if (!orientation || *orientation < 0 || *orientation > 7) {
+            return UsageError(output, "--orientation には 0 から 7 を指定してください: " + *text);
+        }
+    }
+    bool usage = false;
+    const std::optional<RecordFormat> format = inputFormat(arguments, path, output, usage);
+    if (!format) {
+        return kExitUsage;
+    }
+    auto game = std::make_unique<GameState>();
+    RecordText text;
+    std::vector<std::string> comment;
+    if (RecordResult opened = OpenRecordFile(*game, text, comment, path, format); !opened.ok()) {
+        return BadInput(output, opened.error);
+    }
+    goToMove(*game, move);
+    if (orientation) {
+        turnTo(*game, *orientation);
+    }
+    output.out = MoveLabelText(*game) + "\nprisoners " + std::to_string(game->prisonersBlack) +
+                 " " + std::to_string(game->prisonersWhite) + "\n" + boardRows(*game);
+    return kExitOk;
+}
+
+}  // namespace kestrow::tool

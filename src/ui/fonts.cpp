@@ -7,12 +7,12 @@ namespace kestrow {
 void InstallFontSubstitutions() {
     QFont::insertSubstitutions(kPGothic, {QStringLiteral("Noto Sans CJK JP"),
                                           QStringLiteral("Noto Sans JP"), QStringLiteral("Sans")});
-    QFont::insertSubstitutions(kGothic, {QStringLiteral("Noto Sans Mono CJK JP"),
-                                         QStringLiteral("Noto Sans CJK JP"),
-                                         QStringLiteral("Monospace")});
-    QFont::insertSubstitutions(kMincho, {QStringLiteral("Noto Serif CJK JP"),
-                                         QStringLiteral("Noto Sans CJK JP"),
-                                         QStringLiteral("Serif")});
+    QFont::insertSubstitutions(
+        kGothic, {QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans CJK JP"),
+                  QStringLiteral("Monospace")});
+    QFont::insertSubstitutions(
+        kMincho, {QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Sans CJK JP"),
+                  QStringLiteral("Serif")});
 }
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {

@@ -112,8 +112,7 @@ void drawOpen(QPainter& p) {
     p.setPen(QPen(QColor(150, 110, 20), 1));
     p.setBrush(QColor(250, 218, 120));
     QPolygonF front;
-    front << QPointF(5, 10.5) << QPointF(22.5, 10.5) << QPointF(19.5, 19.5)
-          << QPointF(2.5, 19.5);
+    front << QPointF(5, 10.5) << QPointF(22.5, 10.5) << QPointF(19.5, 19.5) << QPointF(2.5, 19.5);
     p.drawPolygon(front);
 }
 

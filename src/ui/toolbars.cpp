@@ -87,8 +87,8 @@ ToolBars BuildToolBars(QWidget* parent) {
     bars.print = addButton<QToolButton>(s, ToolIconSet(ToolIcon::Print), QStringLiteral("印刷"),
                                         QStringLiteral("Print"));
     bars.textBoard =
-        addButton<QToolButton>(s, ToolIconSet(ToolIcon::TextBoard),
-                               QStringLiteral("テキスト碁盤"), QStringLiteral("TextBoard"));
+        addButton<QToolButton>(s, ToolIconSet(ToolIcon::TextBoard), QStringLiteral("テキスト碁盤"),
+                               QStringLiteral("TextBoard"));
 
     QToolBar* b = bars.board;
     bars.moveLabel = new QLineEdit(QStringLiteral("0手まで"), b);
@@ -100,9 +100,9 @@ ToolBars BuildToolBars(QWidget* parent) {
     bars.moveLabel->setFocusPolicy(Qt::StrongFocus);
     b->addWidget(bars.moveLabel);
     b->addSeparator();
-    bars.first = addButton<NavigationButton>(b, ToolIconSet(ToolIcon::First),
-                                             QStringLiteral("初手に戻します。"),
-                                             QStringLiteral("First"));
+    bars.first =
+        addButton<NavigationButton>(b, ToolIconSet(ToolIcon::First),
+                                    QStringLiteral("初手に戻します。"), QStringLiteral("First"));
     bars.stepOne = addButton<NavigationButton>(
         b, ToolIconSet(ToolIcon::StepOne),
         QStringLiteral("左クリックで１手進み、右クリックで１手戻ります。"),
@@ -111,9 +111,9 @@ ToolBars BuildToolBars(QWidget* parent) {
         b, ToolIconSet(ToolIcon::StepTen),
         QStringLiteral("左クリックで10手進み、右クリックで10手戻ります。"),
         QStringLiteral("StepTen"));
-    bars.last = addButton<NavigationButton>(b, ToolIconSet(ToolIcon::Last),
-                                            QStringLiteral("最終手まで進めます。"),
-                                            QStringLiteral("Last"));
+    bars.last =
+        addButton<NavigationButton>(b, ToolIconSet(ToolIcon::Last),
+                                    QStringLiteral("最終手まで進めます。"), QStringLiteral("Last"));
     bars.revert = addButton<NavigationButton>(b, ToolIconSet(ToolIcon::Revert),
                                               QStringLiteral("保存時の状態に戻します。"),
                                               QStringLiteral("Revert"));
@@ -122,7 +122,8 @@ ToolBars BuildToolBars(QWidget* parent) {
                                        QStringLiteral("１手パスします。"), QStringLiteral("Pass"));
     bars.count = addButton<QToolButton>(
         b, ToolIconSet(ToolIcon::Count, ToolIcon::CountOn),
-        QStringLiteral("地の計算をします。\n石を左クリックで取り除き、\n右クリックで元に戻します。"),
+        QStringLiteral(
+            "地の計算をします。\n石を左クリックで取り除き、\n右クリックで元に戻します。"),
         QStringLiteral("Count"), true);
     b->addSeparator();
     bars.placement = addButton<QToolButton>(b, ToolIconSet(ToolIcon::PlaceOff),
@@ -142,10 +143,9 @@ ToolBars BuildToolBars(QWidget* parent) {
     bars.realTime = addButton<QToolButton>(l, ToolIconSet(ToolIcon::RealTime, ToolIcon::RealTimeOn),
                                            QStringLiteral("ＲＴ碁をするときに押してください。"),
                                            QStringLiteral("RealTime"), true);
-    bars.sendGame =
-        addButton<QToolButton>(l, ToolIconSet(ToolIcon::SendGame, ToolIcon::SendGameOn),
-                               QStringLiteral("ＳＥＮＤ碁をするときに押してください。"),
-                               QStringLiteral("SendGame"), true);
+    bars.sendGame = addButton<QToolButton>(l, ToolIconSet(ToolIcon::SendGame, ToolIcon::SendGameOn),
+                                           QStringLiteral("ＳＥＮＤ碁をするときに押してください。"),
+                                           QStringLiteral("SendGame"), true);
     bars.spectate = addButton<QToolButton>(l, ToolIconSet(ToolIcon::Spectate, ToolIcon::SpectateOn),
                                            QStringLiteral("傍目をするときに押してください。"),
                                            QStringLiteral("Spectate"), true);
@@ -153,9 +153,9 @@ ToolBars BuildToolBars(QWidget* parent) {
     bars.nigiri = addButton<QToolButton>(l, ToolIconSet(ToolIcon::Nigiri),
                                          QStringLiteral("にぎった石の数を\nランダムに表示します。"),
                                          QStringLiteral("Nigiri"));
-    bars.resign = addButton<QToolButton>(l, ToolIconSet(ToolIcon::Resign),
-                                         QStringLiteral("投了する時に押します。"),
-                                         QStringLiteral("Resign"));
+    bars.resign =
+        addButton<QToolButton>(l, ToolIconSet(ToolIcon::Resign),
+                               QStringLiteral("投了する時に押します。"), QStringLiteral("Resign"));
     // The three game-kind buttons are one group: pressing one releases the others, and a pressed
     // one may be released again.
     const std::array<QToolButton*, 3> kinds{bars.realTime, bars.sendGame, bars.spectate};
@@ -187,7 +187,8 @@ int bandTop(const QMainWindow& window) {
 }  // namespace
 
 void PlaceToolBars(QMainWindow& window, const ToolBars& bars, const std::array<int, 3>& tops,
-                   const std::array<int, 3>& lefts, const std::array<bool, 3>& visible) {
+                   const std::array<int, 3>& lefts, const std::array<bool, 3>& visible,
+                   int bandWidth) {
     std::array<int, 3> order{};
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
@@ -198,12 +199,20 @@ void PlaceToolBars(QMainWindow& window, const ToolBars& bars, const std::array<i
     });
     const auto all = bars.all();
     int rowTop = tops[order[0]];
+    int rowWidth = 0;
     for (int i = 0; i < 3; ++i) {
         const int k = order[i];
-        if (i > 0 && std::abs(tops[k] - rowTop) >= kRowHeight / 2) {
+        const int width = visible[k] ? all[k]->sizeHint().width() : 0;
+        // A toolbar that would stick out of the band starts a new row, as it would after being
+        // dragged there.
+        const bool newRow = std::abs(tops[k] - rowTop) >= kRowHeight / 2 ||
+                            (rowWidth > 0 && rowWidth + width > bandWidth);
+        if (i > 0 && newRow) {
             window.addToolBarBreak(Qt::TopToolBarArea);
             rowTop = tops[k];
+            rowWidth = 0;
         }
+        rowWidth += width;
         window.addToolBar(Qt::TopToolBarArea, all[k]);
         all[k]->setVisible(visible[k]);
     }

@@ -66,9 +66,11 @@ struct ToolBars {
 ToolBars BuildToolBars(QWidget* parent);
 
 // Adds the toolbars to the window's top band in rows and order from their stored tops and lefts
-// ("Bar1Top" ... "Bar3Left"), and shows each as stored.
+// ("Bar1Top" ... "Bar3Left"), and shows each as stored. A toolbar that does not fit into the
+// band's width beside the ones before it starts a new row.
 void PlaceToolBars(QMainWindow& window, const ToolBars& bars, const std::array<int, 3>& tops,
-                   const std::array<int, 3>& lefts, const std::array<bool, 3>& visible);
+                   const std::array<int, 3>& lefts, const std::array<bool, 3>& visible,
+                   int bandWidth);
 
 // Where each toolbar now stands within the band, in the units of the settings.
 void ReadToolBarPlaces(const QMainWindow& window, const ToolBars& bars, std::array<int, 3>& tops,

@@ -1,0 +1,55 @@
+// Kestrow: sets the application's title, creates the one game of the process and the main
+// window, opens a record named on the command line and runs the event loop.
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include "engine/game_state.h"
+#include "ui/board_widget.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+
+namespace {
+
+constexpr const char* kQuitAfterFirstPaint = "--quit-after-first-paint";
+
+// Ends the program once the board has been painted for the first time (start-up timing).
+class FirstPaintQuit : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrow"));
+    kestrow::InstallFontSubstitutions();
+    QApplication::setFont(kestrow::PixelFont(kestrow::kPGothic, 12));
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    const bool quitAfterFirstPaint =
+        arguments.removeAll(QString::fromLatin1(kQuitAfterFirstPaint)) > 0;
+
+    kestrow::GameState game;
+    kestrow::TGoban window(game);
+    FirstPaintQuit firstPaint;
+    if (quitAfterFirstPaint) {
+        window.board()->installEventFilter(&firstPaint);
+    }
+    window.showAsStored();
+    if (!arguments.isEmpty() && !quitAfterFirstPaint) {
+        QTimer::singleShot(0, &window, [&window, arguments] { window.openCommandLine(arguments); });
+    }
+    return QApplication::exec();
+}

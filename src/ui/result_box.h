@@ -1,0 +1,44 @@
+// The result box at the top of the information panel: the program's logo until a count is
+// shown, then the result text; a click on it asks for the other form of the result.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace kestrow {
+
+constexpr int kResultBoxWidth = 185;
+constexpr int kResultBoxHeight = 40;
+
+// The logo: "ケストロウ" with its silver shadow and "Ver1.54", on a transparent ground.
+QPixmap DrawLogo();
+
+class ResultBox : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ResultBox(QWidget* parent = nullptr);
+
+    // An empty text brings the logo back.
+    void setResult(const QString& text);
+    QString result() const { return m_text; }
+    bool showsLogo() const { return m_text.isEmpty(); }
+    // Point size of the result text.
+    void setResultPoints(int points);
+    int resultPoints() const { return m_points; }
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    void updateHint();
+
+    QPixmap m_logo;
+    QString m_text;
+    int m_points = 18;
+};
+
+}  // namespace kestrow

@@ -9,12 +9,16 @@
 
 // Every subcommand, one line each: its function (defined in the group's tool_<group>.cpp), name,
 // arguments and purpose for the usage text, and the options it accepts.
-#define KESTROW_TOOL_SUBCOMMANDS(X)                                                \
-    X(RunVersion, "version", "", "版を表示します", {})                             \
-    X(RunConvert, "convert", "IN OUT [--from ig1|sgf|okame]",                      \
-      "棋譜を IG1 と SGF の間で変換します（傍目は入力のみ）", {"--from"})          \
-    X(RunShow, "show", "FILE [--move N] [--orientation K] [--from ig1|sgf|okame]", \
-      "棋譜を読み込み、N 手目の局面を表示します", {"--move", "--orientation", "--from"})
+#define KESTROW_TOOL_SUBCOMMANDS(X)                                                      \
+    X(RunVersion, "version", "", "版を表示します", {})                                   \
+    X(RunConvert, "convert", "IN OUT [--from ig1|sgf|okame]",                            \
+      "棋譜を IG1 と SGF の間で変換します（傍目は入力のみ）", {"--from"})                \
+    X(RunShow, "show", "FILE [--move N] [--orientation K] [--from ig1|sgf|okame]",       \
+      "棋譜を読み込み、N 手目の局面を表示します", {"--move", "--orientation", "--from"}) \
+    X(RunTextBoard, "textboard", "FILE [--style 1-4] [--move N] [--orientation K]",      \
+      "棋譜の N 手目のテキスト碁盤を表示します", {"--style", "--move", "--orientation"}) \
+    X(RunParseTextBoard, "parse-textboard", "--size N",                                  \
+      "標準入力のテキスト碁盤を読み、その局面を表示します", {"--size"})
 
 namespace kestrow::tool {
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_state.h"
+
 namespace kestrow::tool {
 
 constexpr int kExitOk = 0;
@@ -40,6 +42,23 @@ int UsageError(Output& output, const std::string& message);
 
 // A whole decimal number (digits with at most a leading "-"), or nullopt.
 std::optional<int> ParseNumber(const std::string& text);
+
+// The position options of the subcommands that show a record at a move: "--move N" (0 or more,
+// the last move when absent) and "--orientation K" (0..7, the recorded one when absent).
+struct PositionOptions {
+    std::optional<int> move;
+    std::optional<int> orientation;
+};
+
+// Reads the two options; nullopt (and a usage message in `output`) for a bad value.
+std::optional<PositionOptions> ParsePositionOptions(const Arguments& arguments, Output& output);
+
+// Goes to the move and turns the view as the options say, with the board's own commands.
+void ShowPosition(GameState& game, const PositionOptions& options);
+
+// The position as "show" prints it: the move label, "prisoners B W", then a line per row of
+// '.', 'X' (black) and 'O' (white), top row first.
+std::string PositionText(const GameState& game);
 
 // The signature of every subcommand.
 using Subcommand = int(const Arguments& arguments, Output& output);

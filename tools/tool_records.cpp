@@ -44,40 +44,6 @@ std::optional<RecordFormat> inputFormat(const Arguments& arguments, const std::s
     return std::nullopt;
 }
 
-// Turns the view to orientation code k with the board's own commands, from the recorded one.
-void turnTo(GameState& game, int k) {
-    ApplyOrientationCommand(game, OrientationCommand::Restore);
-    if (k % 2 != 0) {
-        ApplyOrientationCommand(game, OrientationCommand::MirrorLeftRight);
-    }
-    for (int i = 0; i < k / 2; ++i) {
-        ApplyOrientationCommand(game, OrientationCommand::Right90);
-    }
-}
-
-void goToMove(GameState& game, std::optional<int> move) {
-    if (!move) {
-        GoToLast(game);
-    } else if (*move < game.currentMove) {
-        StepBack(game, game.currentMove - *move);
-    } else {
-        StepForward(game, *move - game.currentMove);
-    }
-}
-
-std::string boardRows(const GameState& game) {
-    std::string rows;
-    const int black = BlackCode(game);
-    for (int y = 1; y <= game.boardSize; ++y) {
-        for (int x = 1; x <= game.boardSize; ++x) {
-            const int code = game.board[x][y];
-            rows += code == kEmpty ? '.' : code == black ? 'X' : 'O';
-        }
-        rows += '\n';
-    }
-    return rows;
-}
-
 }  // namespace
 
 int RunConvert(const Arguments& arguments, Output& output) {
@@ -116,19 +82,9 @@ int RunShow(const Arguments& arguments, Output& output) {
                           "[--from ig1|sgf|okame]");
     }
     const std::string& path = arguments.positional[0];
-    std::optional<int> move;
-    if (const std::optional<std::string> text = arguments.option("--move")) {
-        move = ParseNumber(*text);
-        if (!move || *move < 0) {
-            return UsageError(output, "--move には 0 以上の手数を指定してください: " + *text);
-        }
-    }
-    std::optional<int> orientation;
-    if (const std::optional<std::string> text = arguments.option("--orientation")) {
-        orientation = ParseNumber(*text);
-        if (!orientation || *orientation < 0 || *orientation > 7) {
-            return UsageError(output, "--orientation には 0 から 7 を指定してください: " + *text);
-        }
+    const std::optional<PositionOptions> position = ParsePositionOptions(arguments, output);
+    if (!position) {
+        return kExitUsage;
     }
     bool usage = false;
     const std::optional<RecordFormat> format = inputFormat(arguments, path, output, usage);
@@ -141,12 +97,8 @@ int RunShow(const Arguments& arguments, Output& output) {
     if (RecordResult opened = OpenRecordFile(*game, text, comment, path, format); !opened.ok()) {
         return BadInput(output, opened.error);
     }
-    goToMove(*game, move);
-    if (orientation) {
-        turnTo(*game, *orientation);
-    }
-    output.out = MoveLabelText(*game) + "\nprisoners " + std::to_string(game->prisonersBlack) +
-                 " " + std::to_string(game->prisonersWhite) + "\n" + boardRows(*game);
+    ShowPosition(*game, *position);
+    output.out = PositionText(*game);
     return kExitOk;
 }
 

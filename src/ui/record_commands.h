@@ -1,0 +1,115 @@
+// The record file commands of the main window: open, save, save as, the history items, dropped
+// files and going back to the saved state, with their questions, folders and the window title.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/game_state.h"
+#include "records/history.h"
+#include "records/record_text.h"
+
+namespace kestrow {
+
+enum class Answer { Yes, No, Cancel };
+
+struct SaveChoice {
+    std::string path;
+    int type = kSaveTypeIg1;
+};
+
+inline constexpr const char* kUnsavedQuestion = "棋譜が変更されています。\r\n保存しますか？";
+inline constexpr const char* kOverwriteQuestion =
+    "同名のファイルがあります。\r\n上書き保存しますか？";
+inline constexpr const char* kOpenFilter = "棋譜ﾌｧｲﾙ (*.IG1,*.SGF)|*.IG1;*.SGF";
+inline constexpr const char* kSaveFilter = "IG1ﾌｧｲﾙ(*.IG1)|*.IG1|SGFﾌｧｲﾙ(*.SGF)|*.SGF";
+
+// What the commands ask of the window: its title, the changed marks, the comment memo, the
+// questions and dialogs, and the side panel after a record was read.
+class RecordFileHost {
+  public:
+    virtual ~RecordFileHost() = default;
+    virtual std::string title() const = 0;
+    virtual void setTitle(const std::string& title) = 0;
+    virtual bool recordModified() const = 0;
+    virtual void setRecordModified(bool modified) = 0;
+    virtual bool commentModified() const = 0;
+    virtual void setCommentModified(bool modified) = 0;
+    virtual std::vector<std::string> commentLines() const = 0;
+    virtual void setCommentLines(const std::vector<std::string>& lines) = 0;
+
+    // A warning with Yes, No and Cancel; a warning with Yes and Cancel (true for Yes).
+    virtual Answer askYesNoCancel(const std::string& question) = 0;
+    virtual bool askYesCancel(const std::string& question) = 0;
+    virtual void showError(const std::string& message) = 0;
+    // The file dialogs with filters in the "name|*.a;*.b" form; nullopt when cancelled.
+    virtual std::optional<std::string> chooseOpenFile(const std::string& filter,
+                                                      const std::string& folder,
+                                                      const std::string& fileName) = 0;
+    virtual std::optional<SaveChoice> chooseSaveFile(const std::string& filter,
+                                                     const std::string& folder,
+                                                     const std::string& fileName, int type) = 0;
+
+    // The user's handle and ID, "FirstDir" and the default text board style of the settings.
+    virtual std::string myName() const { return {}; }
+    virtual std::string myId() const { return {}; }
+    virtual std::string firstDir() const { return {}; }
+    virtual int defaultTextBoardStyle() const { return 1; }
+
+    // Counting ends, the comment memo is emptied and every computer player stops.
+    virtual void endPlayModes() {}
+    // The game was replaced by a record: side panel, geometry and board follow it.
+    virtual void gameLoaded() {}
+    virtual void historyChanged() {}
+    virtual void setColourButtons(bool /*blackDown*/, bool /*whiteDown*/) {}
+};
+
+class RecordFileCommands {
+  public:
+    RecordFileCommands(GameState& game, HistoryList& history, RecordFileHost& host,
+                       std::string untitledCaption);
+
+    // The unsaved-changes question when the record (or, with `withComment`, the comment) is
+    // changed: Yes saves first. False when the user cancelled or the save failed.
+    bool confirmUnsavedChanges(bool withComment);
+
+    // "開く(&O)".
+    void openCommand();
+    // Reads a file into the record and, for IG1 and SGF, into the game; true on success.
+    bool openRecordFile(const std::string& path);
+    // "保存(&S)" and "名前を変えて保存(&A)"; true when the record was written.
+    bool saveRecord();
+    bool saveRecordAs();
+    // A history item of the file menu (0 = most recent).
+    void openHistoryItem(int index);
+    // Files dropped on the window: only the first is opened.
+    void dropFiles(const std::vector<std::string>& paths);
+    // "保存時の状態に戻します。": reopens the file of the title when it is the latest history
+    // entry.
+    void revertToSaved();
+
+    RecordText& recordText() { return m_text; }
+    const std::string& currentFolder() const { return m_currentFolder; }
+    void setCurrentFolder(const std::string& folder) { m_currentFolder = folder; }
+    const std::string& untitledCaption() const { return m_untitled; }
+
+  private:
+    bool saveRecordTo(const std::string& restoreTitle);
+    void markUserColour();
+
+    GameState& m_game;
+    HistoryList& m_history;
+    RecordFileHost& m_host;
+    std::string m_untitled;
+    RecordText m_text;
+    std::string m_currentFolder;
+    std::string m_saveDialogFolder;
+    std::string m_lastSaveDialogFile;
+    int m_lastSaveType = kSaveTypeIg1;
+};
+
+// The folder part of a path with its trailing "/" (empty when the path has none).
+std::string FolderOf(const std::string& path);
+
+}  // namespace kestrow

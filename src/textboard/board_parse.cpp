@@ -120,7 +120,7 @@ int ColumnLabel(const std::u32string& coordinateRow, int position) {
 
 ParsedTextBoard ParseTextBoard(std::string_view text, int boardSize) {
     ParsedTextBoard result;
-    const int n = boardSize;
+    const int n = std::clamp(boardSize, kMinBoardSize, kMaxBoardSize);
     const std::vector<std::u32string> lines = SplitLines(text);
     const int count = static_cast<int>(lines.size());
 
@@ -217,7 +217,8 @@ std::optional<std::string> ApplyTextBoard(GameState& game, const ParsedTextBoard
     ResetGame(game);
     game.events->repaintBoard();
     for (const TextBoardStone& stone : parsed.stones) {
-        if (!game.onBoard(stone.point.x, stone.point.y)) {
+        if (!game.onBoard(stone.point.x, stone.point.y) || stone.point.x > kMaxBoardSize ||
+            stone.point.y > kMaxBoardSize) {
             continue;
         }
         const int code = stone.black ? BlackCode(game) : WhiteCode(game);

@@ -27,7 +27,9 @@ struct ParsedTextBoard {
     int dropped = 0;  // stone symbols that fell outside the board
 };
 
-// The stones a text board (UTF-8, any line ends) shows on a board of the given size.
+// The stones a text board (UTF-8, any line ends) shows on a board of the given size. Reading
+// changes nothing, so a caller can parse first and ask about unsaved changes only when the text
+// holds a board.
 ParsedTextBoard ParseTextBoard(std::string_view text, int boardSize);
 
 // Replaces the game by the parsed position as setup stones: the game is reset (keeping size,

@@ -54,6 +54,8 @@ struct Settings {
     std::string myId;
     bool n23 = false;  // "ボドメル碁用タイトルを入れる"
     HistoryList history;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 // Settings with every default, the board picture and the stone sound taken from the data folder.

@@ -199,6 +199,9 @@ int TerritoryOf(const GameState& game, Point p) {
 }
 
 void Count(GameState& game, CountingState& counting) {
+    if (!game.countingMode) {
+        return;
+    }
     healIfStale(game, counting);
     const Territory territory = CountTerritory(game);
     const int black = BlackCode(game);

@@ -49,6 +49,7 @@ int TerritoryOf(const GameState& game, Point p);
 // Recounts, sets boardResult and shows the result through the events. The painting of the
 // overlay reads CountTerritory itself and need not call this. When the board changed under
 // counting (a step, a move or a turn of the board), counting starts afresh from the board.
+// Nothing while counting is off.
 void Count(GameState& game, CountingState& counting);
 
 // The text of the result box for the display state, or nothing when the komi text is not a

@@ -172,8 +172,11 @@ bool startNewGame(GameState& game, const NewGameForm& form, PlayerList& players,
     }
 
     // The user's side.
-    const bool userBlack = game.blackName == form.myName && game.blackId == form.myId;
-    const bool userWhite = !userBlack && game.whiteName == form.myName && game.whiteId == form.myId;
+    // Without a handle of the user's own, no side is theirs.
+    const bool known = !form.myName.empty();
+    const bool userBlack = known && game.blackName == form.myName && game.blackId == form.myId;
+    const bool userWhite =
+        known && !userBlack && game.whiteName == form.myName && game.whiteId == form.myId;
     host.setColourButtons(userBlack, userWhite);
     game.localColour = userBlack ? "黒" : userWhite ? "白" : "";
 

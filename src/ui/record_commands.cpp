@@ -4,17 +4,20 @@
 #include <filesystem>
 
 #include "engine/navigation.h"
+#include "records/history.h"
 #include "records/record_load.h"
 #include "text/cp932.h"
 
 namespace kestrow {
+
+static_assert(std::tuple_size_v<RecentFiles> == kHistorySize);
 
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-RecordFileCommands::RecordFileCommands(GameState& game, HistoryList& history, RecordFileHost& host,
+RecordFileCommands::RecordFileCommands(GameState& game, RecentFiles& history, RecordFileHost& host,
                                        std::string untitledCaption)
     : m_game(game), m_history(history), m_host(host), m_untitled(std::move(untitledCaption)) {
     m_currentFolder = CutToCp932Bytes(m_host.firstDir(), kMaxTextBytes);
@@ -77,8 +80,10 @@ bool RecordFileCommands::openRecordFile(const std::string& path) {
 void RecordFileCommands::markUserColour() {
     const std::string name = m_host.myName();
     const std::string id = m_host.myId();
-    const bool black = m_game.blackName == name && m_game.blackId == id;
-    const bool white = !black && m_game.whiteName == name && m_game.whiteId == id;
+    // Without a handle of the user's own, no side is theirs.
+    const bool known = !name.empty();
+    const bool black = known && m_game.blackName == name && m_game.blackId == id;
+    const bool white = known && !black && m_game.whiteName == name && m_game.whiteId == id;
     m_game.localColour = black ? "黒" : white ? "白" : "";
     m_host.setColourButtons(black, white);
 }

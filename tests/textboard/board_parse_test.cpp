@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "engine/orientation.h"
@@ -91,6 +92,51 @@ TEST(TextBoardRoundTrip, EveryFullWidthStyleOrientationAndSizeReadsBackTheSameSt
             }
         }
     }
+}
+
+// True when every edge has an empty point between its corners, which is what lets the reader
+// find all four edges.
+bool EveryEdgeHasAnOpenPoint(const GameState& game) {
+    const int n = game.boardSize;
+    bool top = false, bottom = false, left = false, right = false;
+    for (int k = 2; k < n; ++k) {
+        top = top || game.board[k][1] == kEmpty;
+        bottom = bottom || game.board[k][n] == kEmpty;
+        left = left || game.board[1][k] == kEmpty;
+        right = right || game.board[n][k] == kEmpty;
+    }
+    return top && bottom && left && right;
+}
+
+TEST(TextBoardRoundTrip, FinalPositionsOfRealGamesReadBack) {
+    const std::optional<std::filesystem::path> shared = test::SharedDataDir();
+    if (!shared) {
+        GTEST_SKIP() << "the shared folder with real game records is not beside the project";
+    }
+    const std::filesystem::path sample = *shared / "sgf-sample";
+    int checked = 0;
+    for (const std::string& name : test::ReferenceGameNames(sample)) {
+        const std::optional<test::ReferencePosition> position =
+            test::ReadReferencePosition(sample / "refs" / (name + ".final.txt"));
+        if (!position || position->rows.size() < kMinBoardSize ||
+            position->rows.size() > kMaxBoardSize) {
+            continue;
+        }
+        const GameState game = GameFromDiagram(position->rows);
+        if (!EveryEdgeHasAnOpenPoint(game)) {
+            continue;
+        }
+        for (const TextBoardStyle style :
+             {TextBoardStyle::Plain, TextBoardStyle::Neat, TextBoardStyle::Proportional}) {
+            const std::string text =
+                Lines(RenderTextBoard(game, style, {}, RenderMode::RenderOnly).lines);
+            EXPECT_EQ(ParsedDiagram(ParseTextBoard(text, game.boardSize), game.boardSize),
+                      Diagram(game))
+                << name << " style " << static_cast<int>(style);
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
 }
 
 TEST(TextBoardParse, HalfWidthBoardIsNotABoard) {

@@ -34,8 +34,11 @@ void BoardWidget::applyBoardLook(const Settings& settings) {
     setStoneSoundFile(QString::fromStdString(settings.stoneWav));
 }
 
+BoardGeometry BoardWidget::boardGeometry() const {
+    return ComputeBoardGeometry(width(), height(), m_game.boardSize);
+}
+
 void BoardWidget::layoutBoard() {
-    m_geometry = ComputeBoardGeometry(width(), height(), m_game.boardSize);
     redraw();
 }
 
@@ -46,15 +49,17 @@ void BoardWidget::redraw() {
 }
 
 QRect BoardWidget::pointRect(int x, int y) const {
-    const PixelRect surface = m_geometry.stoneSurface();
-    const PixelRect box = StoneBox(m_geometry, x, y);
+    const BoardGeometry g = boardGeometry();
+    const PixelRect surface = g.stoneSurface();
+    const PixelRect box = StoneBox(g, x, y);
     // The box of the stone, widened by one pixel for antialiased edges and to cover the number.
-    return QRect(surface.left + box.left - m_geometry.half - 1,
-                 surface.top + box.top - m_geometry.half - 1, box.width + 2 * m_geometry.half + 2,
-                 box.height + 2 * m_geometry.half + 2);
+    return QRect(surface.left + box.left - g.half - 1, surface.top + box.top - g.half - 1,
+                 box.width + 2 * g.half + 2, box.height + 2 * g.half + 2);
 }
 
 void BoardWidget::drawStone(int x, int y) {
+    // A stone placed on an erased point replaces its red disc.
+    std::erase(m_markerDiscs, Point{x, y});
     update(pointRect(x, y));
 }
 
@@ -159,20 +164,14 @@ QImage BoardWidget::renderImage(std::optional<QSize> size) const {
     const QSize wanted = size.value_or(this->size());
     QImage image(wanted, QImage::Format_RGB32);
     QPainter painter(&image);
-    const BoardGeometry g =
-        wanted == this->size()
-            ? m_geometry
-            : ComputeBoardGeometry(wanted.width(), wanted.height(), m_game.boardSize);
+    const BoardGeometry g = ComputeBoardGeometry(wanted.width(), wanted.height(), m_game.boardSize);
     m_painter.paint(painter, QRect(QPoint(0, 0), wanted), g, m_game, m_look, currentOverlay());
     return image;
 }
 
 void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
-    if (m_geometry.size != m_game.boardSize) {
-        m_geometry = ComputeBoardGeometry(width(), height(), m_game.boardSize);
-    }
     QPainter painter(this);
-    m_painter.paint(painter, rect(), m_geometry, m_game, m_look, currentOverlay());
+    m_painter.paint(painter, rect(), boardGeometry(), m_game, m_look, currentOverlay());
 }
 
 void BoardWidget::resizeEvent(QResizeEvent* event) {
@@ -181,12 +180,13 @@ void BoardWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
-    const PixelRect surface = m_geometry.stoneSurface();
+    const BoardGeometry g = boardGeometry();
+    const PixelRect surface = g.stoneSurface();
     const QPoint pos = event->position().toPoint();
     const int x = pos.x() - surface.left;
     const int y = pos.y() - surface.top;
-    if (m_geometry.cell > 0 && x >= 0 && y >= 0 && x < surface.width && y < surface.height) {
-        const Point point = pointAt(m_geometry, x, y);
+    if (g.cell > 0 && x >= 0 && y >= 0 && x < surface.width && y < surface.height) {
+        const Point point = pointAt(g, x, y);
         emit boardPressed(point.x, point.y, event->button());
     } else {
         emit pressedOutsideBoard(event->globalPosition().toPoint(), event->button());

@@ -30,7 +30,8 @@ class BoardWidget : public QWidget {
     const BoardLook& look() const { return m_look; }
     void applyBoardLook(const Settings& settings);
 
-    const BoardGeometry& boardGeometry() const { return m_geometry; }
+    // The geometry for the widget's current size and the game's board size.
+    BoardGeometry boardGeometry() const;
     // Recomputes the geometry for the current size and board size, then redraws (also run on
     // every resize).
     void layoutBoard();
@@ -89,7 +90,6 @@ class BoardWidget : public QWidget {
 
     GameState& m_game;
     BoardLook m_look;
-    BoardGeometry m_geometry;
     mutable BoardPainter m_painter;
     QTimer m_blinkTimer;
     int m_blinkInterval = 1000;

@@ -102,6 +102,7 @@ class BoardPainterTest : public QObject {
     void lookFromSettings();
     void widgetPressGivesViewPoint();
     void widgetBlinks();
+    void widgetEraseMarks();
     void snapshots();
 };
 
@@ -381,6 +382,24 @@ void BoardPainterTest::widgetBlinks() {
     // The sound is silent without a device and never waits.
     widget.setStoneSoundFile(QString::fromStdString((DataFolder() / "Stone1.Wav").string()));
     widget.playStoneSound();
+}
+
+void BoardPainterTest::widgetEraseMarks() {
+    GameState game;
+    BoardWidget widget(game);
+    widget.setLook(PlainLook());
+    widget.resize(600, 400);
+    const QPoint centre = Centre(widget.boardGeometry(), 7, 7);
+    widget.drawEraseMark(7, 7);
+    QCOMPARE(widget.renderImage().pixelColor(centre + QPoint(3, 3)), QColor(Qt::red));
+    // A stone placed there afterwards is seen, not the disc.
+    game.board[7][7] = kFirstMover;
+    widget.drawStone(7, 7);
+    QCOMPARE(widget.renderImage().pixelColor(centre + QPoint(3, 3)), QColor(Qt::black));
+    game.board[7][7] = kEmpty;
+    widget.drawEraseMark(7, 7);
+    widget.repaintBoard();
+    QCOMPARE(widget.renderImage().pixelColor(centre + QPoint(3, 3)), kBackground);
 }
 
 // Pictures to look at, written only when KESTROW_SNAPSHOT_DIR names a folder.

@@ -149,7 +149,10 @@ void MoveCursor(GameState& game, int dx, int dy) {
 }
 
 void MoveCursorTo(GameState& game, Point p) {
-    MoveCursor(game, p.x - game.cursorX, p.y - game.cursorY);
+    const Point from{game.cursorX, game.cursorY};
+    game.cursorX = wrapOntoBoard(p.x, game.boardSize);
+    game.cursorY = wrapOntoBoard(p.y, game.boardSize);
+    game.events->cursorMoved(from.x, from.y, game.cursorX, game.cursorY);
 }
 
 bool PlayLocalMove(GameState& game, Point p) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/counting.h"
 #include "engine/handicap.h"
 #include "engine/navigation.h"
@@ -127,6 +130,34 @@ TEST_F(PlayersTest, AutoAgainstAutoReplaysTheRecord) {
     GameState replayed = opened;
     GoToLast(replayed);
     EXPECT_EQ(game.board, replayed.board);
+}
+
+// Two computer players answering each other take turns one after the other instead of inside
+// each other: a game of a thousand moves needs no deeper stack than one move.
+TEST(Players, AnswersToAnswersDoNotNest) {
+    struct StackEvents : GameEvents {
+        uintptr_t lowest = UINTPTR_MAX;
+        uintptr_t highest = 0;
+        int sounds = 0;
+        void playStoneSound() override {
+            const auto frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+            lowest = std::min(lowest, frame);
+            highest = std::max(highest, frame);
+            ++sounds;
+        }
+    } events;
+    GameState game(events);
+    for (int i = 1; i < kAnswerTableSize; ++i) {
+        game.moves[i] = kPassPoint;
+    }
+    game.lastMove = kAnswerTableSize - 1;
+    CopyAnswerTable(game);
+    PlayerPanel panel;
+    SelectPlayer(game, panel, "白", "Auto", 1);
+    SelectPlayer(game, panel, "黒", "Auto", 1);
+    EXPECT_EQ(game.currentMove, kAnswerTableSize - 1);
+    EXPECT_EQ(events.sounds, kAnswerTableSize - 1);
+    EXPECT_LT(events.highest - events.lowest, 16U * 1024U);
 }
 
 TEST_F(PlayersTest, ChoosingOneColourKeepsTheOtherColoursPlayers) {

@@ -130,6 +130,49 @@ std::string EnvText(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
+// Writes bytes to a temporary file beside `file`, flushes it and renames it over `file`.
+SaveResult WriteSettingsBytes(const fs::path& file, std::string_view bytes) {
+    const std::string failure = "ファイル " + file.string() + " を作成できません";
+    std::string temp = file.string() + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        return {false, failure + "\r\n" + std::strerror(errno)};
+    }
+    const auto fail = [&](int code) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return SaveResult{false, failure + "\r\n" + std::strerror(code)};
+    };
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return fail(errno);
+        }
+        done += static_cast<size_t>(n);
+    }
+    // Keep the permissions of the file being replaced, or the usual ones for a new file.
+    struct stat old {};
+    const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
+        return fail(errno);
+    }
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(temp.c_str());
+        return {false, failure + "\r\n" + std::strerror(code)};
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(temp.c_str());
+        return {false, failure + "\r\n" + std::strerror(code)};
+    }
+    return {};
+}
+
 }  // namespace
 
 Settings DefaultSettings(const fs::path& dataFolder) {
@@ -254,48 +297,6 @@ Settings loadSettings() {
     return loadSettings(SettingsFilePath(), DataFolder());
 }
 
-SaveResult WriteFileAtomically(const fs::path& file, std::string_view bytes) {
-    const std::string failure = "ファイル " + file.string() + " を作成できません";
-    std::string temp = file.string() + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        return {false, failure + "\r\n" + std::strerror(errno)};
-    }
-    const auto fail = [&](int code) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return SaveResult{false, failure + "\r\n" + std::strerror(code)};
-    };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(errno);
-        }
-        done += static_cast<size_t>(n);
-    }
-    // Keep the permissions of the file being replaced, or the usual ones for a new file.
-    struct stat old {};
-    const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-        return fail(errno);
-    }
-    if (::close(fd) != 0) {
-        const int code = errno;
-        ::unlink(temp.c_str());
-        return {false, failure + "\r\n" + std::strerror(code)};
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        const int code = errno;
-        ::unlink(temp.c_str());
-        return {false, failure + "\r\n" + std::strerror(code)};
-    }
-    return {};
-}
-
 SaveResult saveSettings(const Settings& settings, const fs::path& file) {
     const std::string text = FormatSettings(settings);
     Cp932Encoding encoded = Utf8ToCp932(text);
@@ -306,7 +307,7 @@ SaveResult saveSettings(const Settings& settings, const fs::path& file) {
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path(), error);
     }
-    return WriteFileAtomically(file, bytes);
+    return WriteSettingsBytes(file, bytes);
 }
 
 SaveResult saveSettings(const Settings& settings) {

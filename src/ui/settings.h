@@ -82,9 +82,6 @@ struct SaveResult {
 SaveResult saveSettings(const Settings& settings, const std::filesystem::path& file);
 SaveResult saveSettings(const Settings& settings);  // to SettingsFilePath()
 
-// Writes bytes to a temporary file beside `file`, flushes it and renames it over `file`.
-SaveResult WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
-
 // Window bounds and "Status" at shutdown: the current bounds are taken only in the normal state;
 // a minimised or maximised window keeps the bounds read at start-up.
 enum class WindowState { Normal, Minimised, Maximised };

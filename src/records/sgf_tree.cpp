@@ -107,8 +107,9 @@ SgfMainLine ParseSgfMainLine(std::string_view text) {
         const char c = text[pos];
         if (c == '(') {
             Level& parent = levels.back();
-            levels.push_back({parent.onMainLine && !parent.hadVariation, false});
+            const bool onMainLine = parent.onMainLine && !parent.hadVariation;
             parent.hadVariation = true;
+            levels.push_back({onMainLine, false});
             node = nullptr;
             ++pos;
         } else if (c == ')') {

@@ -255,6 +255,8 @@ void TGoban::refreshFromGame() {
     m_menus.numbers->setChecked(m_game.showNumbers);
     m_menus.keima->setChecked(m_game.keimaRule);
     ShowPlacementMode(m_bars, m_game.placementMode);
+    m_players.blackNameBox = m_game.blackName;
+    m_players.whiteNameBox = m_game.whiteName;
     refreshPlayerPanel();
     m_board->applyBoardLook(m_settings);
     m_board->layoutBoard();
@@ -356,13 +358,16 @@ void TGoban::dropEvent(QDropEvent* event) {
     });
 }
 
-void TGoban::openHelpPage() {
+void TGoban::openHelpPage(int topic) {
     QFileInfo page(QDir::current().filePath(QStringLiteral("KestrowHelp.html")));
     if (!page.isFile()) {
         page = QFileInfo(QString::fromStdString((DataFolder() / "KestrowHelp.html").string()));
     }
-    if (!page.isFile() ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(page.absoluteFilePath()))) {
+    QUrl url = QUrl::fromLocalFile(page.absoluteFilePath());
+    if (topic > 0) {
+        url.setFragment(QString::number(topic));
+    }
+    if (!page.isFile() || !QDesktopServices::openUrl(url)) {
         showError(QStringLiteral("ヘルプ KestrowHelp.html を開けません。"));
     }
 }

@@ -115,6 +115,7 @@ class TGoban : public QMainWindow {
     void onBoardPressedOutside(const QPoint& globalPos, Qt::MouseButton button);
     bool handleKeyPress(QKeyEvent* event);
     bool wantsKey(const QKeyEvent* event) const;
+    bool isOwnMenu(const QWidget* menu) const;
     void navigate(const std::function<void()>& step, bool fromToolbar);
     void toggleCounting();
     void refreshCounting();
@@ -123,7 +124,8 @@ class TGoban : public QMainWindow {
     void playerChosen(bool black, int index);
     void colourButtonPressed(bool black);
     void refreshPlayerPanel();
-    void openHelpPage();
+    // The help page, at the topic's anchor when a topic is given.
+    void openHelpPage(int topic = 0);
     void focusMoveLabel();
 
     GameState& m_game;

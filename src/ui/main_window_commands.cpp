@@ -52,6 +52,9 @@ bool isWindowShortcutKey(int key) {
            key == Qt::Key_Tab || key == Qt::Key_Backtab;
 }
 
+// The help topic of the main window itself.
+constexpr int kWindowHelpTopic = 46;
+
 MouseButton playButton(Qt::MouseButton button) {
     switch (button) {
         case Qt::LeftButton:
@@ -70,7 +73,7 @@ void TGoban::connectCommands() {
     connectViewCommands();
 
     connect(m_menus.exit, &QAction::triggered, this, &QWidget::close);
-    connect(m_menus.helpPage, &QAction::triggered, this, &TGoban::openHelpPage);
+    connect(m_menus.helpPage, &QAction::triggered, this, [this] { openHelpPage(); });
     connect(m_menus.n23, &QAction::triggered, this, [] {});
 
     // Commands that other parts of the program provide wait, greyed, until they are connected.
@@ -327,6 +330,15 @@ void TGoban::refreshPlayerPanel() {
     info->white.colour->setChecked(m_players.whitePressed);
 }
 
+bool TGoban::isOwnMenu(const QWidget* menu) const {
+    for (const QWidget* w = menu; w != nullptr; w = w->parentWidget()) {
+        if (w == menuBar()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TGoban::wantsKey(const QKeyEvent* event) const {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
@@ -357,11 +369,28 @@ bool TGoban::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) {
         return QMainWindow::eventFilter(watched, event);
     }
+    auto* key = static_cast<QKeyEvent*>(event);
+    // F1 opens the help at the topic of the menu item under the cursor, or of the window.
+    if (auto* menu = qobject_cast<QMenu*>(watched);
+        menu != nullptr && key->key() == Qt::Key_F1 && type == QEvent::KeyPress &&
+        HelpContext(menu->activeAction()) > 0 && isOwnMenu(menu)) {
+        const int topic = HelpContext(menu->activeAction());
+        menu->close();
+        openHelpPage(topic);
+        return true;
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
     }
-    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+        if (type == QEvent::KeyPress) {
+            openHelpPage(kWindowHelpTopic);
+        } else {
+            key->accept();
+        }
+        return true;
+    }
     if (key->key() == Qt::Key_Escape) {
         if (type == QEvent::KeyPress) {
             handleKeyPress(key);

@@ -1,0 +1,83 @@
+// kestrow_window_shots: pictures of the main window for looking at the layout by eye. For each
+// side-panel position, at the design size and maximised, it opens a record, goes to move 50 and
+// saves the window with numbers on and with counting on.
+//   kestrow_window_shots RECORD.sgf OUTPUT-FOLDER
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTest>
+
+#include "engine/navigation.h"
+#include "records/record_load.h"
+#include "ui/fonts.h"
+#include "ui/main_window.h"
+
+namespace {
+
+using namespace kestrow;
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(30);
+    }
+}
+
+bool shoot(const QString& record, const QDir& out, int position, bool maximised) {
+    Settings settings = loadSettings();
+    settings.position = position;
+    GameState game;
+    TGoban window(game, settings);
+    window.showAsStored();
+    if (maximised) {
+        window.showMaximized();
+        settle();
+        // Without a window manager the request is not carried out: take the whole screen.
+        if (!window.isMaximized() || window.width() < 1000) {
+            window.setGeometry(window.screen()->availableGeometry());
+        }
+    }
+    settle();
+    const RecordFile file = ReadRecordFile(record.toStdString());
+    std::vector<std::string> comment;
+    if (!file.ok() || !LoadRecordText(game, file.lines, RecordFormat::Sgf, comment).ok()) {
+        qWarning("cannot read %s", qPrintable(record));
+        return false;
+    }
+    window.refreshFromGame();
+    GoToFirst(game);
+    StepForward(game, 50);
+    window.menus().numbers->trigger();
+    settle();
+    const QString name = QStringLiteral("p%1-%2").arg(position).arg(maximised ? "max" : "design");
+    window.grab().save(out.filePath(name + "-numbers.png"));
+    window.menus().numbers->trigger();
+    window.menus().count->trigger();
+    settle();
+    window.grab().save(out.filePath(name + "-counting.png"));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrow"));
+    InstallFontSubstitutions();
+    QApplication::setFont(PixelFont(kPGothic, 12));
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 3) {
+        qWarning("usage: kestrow_window_shots RECORD.sgf OUTPUT-FOLDER");
+        return 2;
+    }
+    const QDir out(args[2]);
+    QDir().mkpath(out.absolutePath());
+    for (const bool maximised : {false, true}) {
+        for (int position = 0; position < 3; ++position) {
+            if (!shoot(args[1], out, position, maximised)) {
+                return 1;
+            }
+        }
+    }
+    return 0;
+}

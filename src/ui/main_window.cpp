@@ -186,7 +186,6 @@ int TGoban::panelThickness() const {
 }
 
 void TGoban::movePanel() {
-    m_busy = true;
     const int next = (m_position + 1) % 3;
     // The thickness carried over: the panel's width when it comes from a side, its height when it
     // comes from the bottom.
@@ -219,7 +218,6 @@ void TGoban::movePanel() {
         m_side->setInfoLength(std::max(infoLength, m_settings.panel3Width));
     }
     m_board->layoutBoard();
-    m_busy = false;
 }
 
 void TGoban::setRecordModified(bool modified) {

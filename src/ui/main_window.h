@@ -146,7 +146,6 @@ class TGoban : public QMainWindow {
 
     int m_position = kPanelRight;
     int m_thickness = 247;
-    bool m_busy = false;  // the side panel is being moved
     bool m_recordModified = false;
 };
 

@@ -194,12 +194,6 @@ void TGoban::connectPlayCommands() {
     connect(info->white.colour, &QPushButton::clicked, this,
             [this] { colourButtonPressed(false); });
     NotePanel* notes = m_side->notes();
-    connect(notes->comment->document(), &QTextDocument::modificationChanged, this,
-            [this](bool changed) {
-                if (changed) {
-                    setRecordModified(true);
-                }
-            });
     connect(notes, &NotePanel::commentOpened, m_board, [this] { m_board->repaintBoard(); });
 }
 

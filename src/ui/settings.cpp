@@ -99,22 +99,6 @@ std::string ReadText(const Entries& entries, std::string_view key, std::string f
     return CutToCp932Bytes(value ? *value : fallback, kMaxTextBytes);
 }
 
-// Puts a path at the top of the history: an equal entry (the last one if several) moves up,
-// otherwise everything moves down and the oldest falls off.
-void AddToHistoryList(HistoryList& history, const std::string& path) {
-    int found = -1;
-    for (int i = 0; i < kHistorySize; ++i) {
-        if (history[i] == path) {
-            found = i;
-        }
-    }
-    const int last = found >= 0 ? found : kHistorySize - 1;
-    for (int i = last; i > 0; --i) {
-        history[i] = history[i - 1];
-    }
-    history[0] = path;
-}
-
 std::string HistoryKey(int index) {
     return "MenuFile" + std::to_string(kFirstHistoryKey + index);
 }
@@ -230,7 +214,7 @@ Settings ParseSettings(std::string_view text, const fs::path& dataFolder) {
     for (int i = kHistorySize - 1; i >= 0; --i) {
         const std::string path = ReadText(entries, HistoryKey(i), "");
         if (!path.empty()) {
-            AddToHistoryList(s.history, path);
+            AddToHistory(s.history, path);
         }
     }
     return s;

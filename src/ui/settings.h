@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "engine/game_state.h"
+#include "records/history.h"
 
 namespace kestrow {
 
-constexpr int kHistorySize = 16;      // "MenuFile13" .. "MenuFile28"
-constexpr int kFirstHistoryKey = 13;  // number of the first "MenuFile" key
+constexpr int kFirstHistoryKey = 13;  // "MenuFile13" .. "MenuFile28" hold the history
 
 // Colours are 0x00BBGGRR values, kept as integers outside the windows.
 constexpr int32_t kDefaultMainColour = 0x80FFFF;
@@ -21,9 +21,6 @@ constexpr int32_t kDefaultBlackColour = 0x000000;
 constexpr int32_t kDefaultWhiteColour = 0xFFFFFF;
 constexpr int32_t kDefaultCharColour = 0x000000;
 constexpr int32_t kRedColour = 0x0000FF;
-
-// Recently used record files, most recent first; an empty entry is a free place.
-using HistoryList = std::array<std::string, kHistorySize>;
 
 struct Settings {
     // Main window bounds: what was read at start-up until the window reports its normal bounds.

@@ -2,6 +2,7 @@
 // picture, star points, the last-move mark, the cursor, numbers, counting marks, the erase
 // request; and the board widget's presses and blinking.
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <array>
@@ -311,6 +312,17 @@ void BoardPainterTest::lookFromSettings() {
     // A file that is no picture gives no picture.
     settings.bgFile = (DataFolder() / "Stone1.Wav").string();
     QVERIFY(applyBoardLook(settings, game).picture.isNull());
+    // BMP pictures load as well as JPEG ones.
+    const QString bmp = QDir::temp().filePath(QStringLiteral("kestrow-board-test.bmp"));
+    QImage small(30, 20, QImage::Format_RGB32);
+    small.fill(QColor(10, 20, 30));
+    QVERIFY(small.save(bmp, "BMP"));
+    settings.bgFile = bmp.toStdString();
+    game.settings.pictureFile.clear();
+    const BoardLook fromBmp = applyBoardLook(settings, game);
+    QFile::remove(bmp);
+    QCOMPARE(fromBmp.picture.size(), QSize(30, 20));
+    QCOMPARE(fromBmp.picture.pixelColor(5, 5), QColor(10, 20, 30));
     QCOMPARE(FromQColor(ToQColor(0x123456)), 0x123456);
 }
 

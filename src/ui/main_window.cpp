@@ -341,17 +341,24 @@ void TGoban::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TGoban::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.front().isLocalFile()) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            paths << url.toLocalFile();
+        }
+    }
+    if (paths.isEmpty()) {
         return;
     }
     event->acceptProposedAction();
-    const QString path = urls.front().toLocalFile();
-    // The open command asks about a changed record itself.
-    QTimer::singleShot(0, this, [this, path] {
-        if (openRecordFile) {
-            openRecordFile(
-                QString::fromStdString(CutToCp932Bytes(path.toStdString(), kMaxTextBytes)));
+    // Opened after the drop has ended, so that the questions of the open command do not keep the
+    // dragging program waiting.
+    QTimer::singleShot(0, this, [this, paths] {
+        if (dropRecordFiles) {
+            dropRecordFiles(paths);
+        } else if (openRecordFile) {
+            openRecordFile(QString::fromStdString(
+                CutToCp932Bytes(paths.front().toStdString(), kMaxTextBytes)));
         }
     });
 }

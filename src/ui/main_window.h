@@ -63,6 +63,8 @@ class TGoban : public QMainWindow {
     void openCommandLine(const QStringList& arguments);
     // Opens a record file; set by the file commands. Without it the window reports that it cannot.
     std::function<bool(const QString& path)> openRecordFile;
+    // Files dropped on the window; without it the first one is opened with openRecordFile.
+    std::function<void(const QStringList& paths)> dropRecordFiles;
     // Saves the record (shutdown's "Yes"); true when saved.
     std::function<bool()> saveRecord;
 

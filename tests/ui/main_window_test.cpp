@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -462,6 +463,29 @@ class MainWindowTest : public QObject {
         QVERIFY(window.close());
         QCOMPARE(saves, 1);
         QVERIFY(readSettings().startsWith(QStringLiteral("設定ファイルでございます。(^o^)")));
+    }
+
+    void droppedFilesOpenTheFirst() {
+        GameState game;
+        TGoban window(game);
+        QStringList opened;
+        window.openRecordFile = [&opened](const QString& path) {
+            opened << path;
+            return true;
+        };
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.ig1")),
+                      QUrl::fromLocalFile(QStringLiteral("/tmp/c.sgf"))});
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject&>(window).event(&drop);
+        QTRY_COMPARE(opened, QStringList{QStringLiteral("/tmp/a b.ig1")});
+        // The file commands may take the whole list instead.
+        QStringList dropped;
+        window.dropRecordFiles = [&dropped](const QStringList& paths) { dropped = paths; };
+        QDropEvent again(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        static_cast<QObject&>(window).event(&again);
+        QTRY_COMPARE(dropped.size(), 2);
+        QCOMPARE(opened.size(), 1);
     }
 
     void commandLineHalvesAreJoinedWithOneBlank() {

@@ -97,17 +97,21 @@ void BoardWidget::repaintBoard() {
 }
 
 void BoardWidget::setStoneSoundFile(const QString& path) {
+    if (path == m_soundFile && m_sound) {
+        return;
+    }
     m_soundFile = path;
     m_sound.reset();
+    if (!path.isEmpty() && QFileInfo(path).isFile()) {
+        // Loaded ahead, so the first stone is heard at once.
+        m_sound = std::make_unique<QSoundEffect>();
+        m_sound->setSource(QUrl::fromLocalFile(path));
+    }
 }
 
 void BoardWidget::playStoneSound() {
-    if (!m_game.soundOn || m_soundFile.isEmpty() || !QFileInfo(m_soundFile).isFile()) {
+    if (!m_game.soundOn || !m_sound || !QFileInfo(m_soundFile).isFile()) {
         return;
-    }
-    if (!m_sound) {
-        m_sound = std::make_unique<QSoundEffect>();
-        m_sound->setSource(QUrl::fromLocalFile(m_soundFile));
     }
     // Without an audio device this plays nothing; nothing waits for it.
     m_sound->play();

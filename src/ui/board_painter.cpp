@@ -17,13 +17,14 @@ QRect ToQRect(const PixelRect& r) {
     return {r.left, r.top, r.width, r.height};
 }
 
-// Font sizes are given in points of a 96-dpi screen; the board is drawn in pixels on any device.
+// Font sizes are given in points of a 96-dpi screen, rounded to whole pixels; the board is drawn in
+// pixels on any device.
 QFont PointFont(const QString& family, int points) {
     QFont font;
     if (!family.isEmpty()) {
         font.setFamily(family);
     }
-    font.setPixelSize(std::max(1, points * 96 / 72));
+    font.setPixelSize(std::max(1, (points * 96 + 36) / 72));
     return font;
 }
 

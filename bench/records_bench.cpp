@@ -1,0 +1,78 @@
+// Reading and replaying the sample games from their SGF text and from their IG1 text, as opening a
+// record does (LoadRecordText), in games and moves per second.
+#include <benchmark/benchmark.h>
+
+#include "records/ig1.h"
+#include "records/record_load.h"
+#include "test_support.h"
+
+namespace kestrow {
+namespace {
+
+struct SampleTexts {
+    std::vector<RecordText> sgf;
+    std::vector<RecordText> ig1;
+};
+
+const SampleTexts& sampleTexts() {
+    static const SampleTexts texts = [] {
+        SampleTexts loaded;
+        const auto shared = test::SharedDataDir();
+        if (!shared) {
+            return loaded;
+        }
+        const auto sample = *shared / "sgf-sample";
+        for (const auto& name : test::ReferenceGameNames(sample)) {
+            const RecordFile file = ReadRecordFile(sample / (name + ".sgf"));
+            GameState game;
+            std::vector<std::string> comment;
+            if (!file.ok() || !LoadRecordText(game, file.lines, RecordFormat::Sgf, comment).ok()) {
+                continue;
+            }
+            loaded.sgf.push_back(file.lines);
+            loaded.ig1.push_back(WriteIg1(game, comment, true));
+        }
+        return loaded;
+    }();
+    return texts;
+}
+
+void loadAll(benchmark::State& state, const std::vector<RecordText>& texts, RecordFormat format) {
+    if (texts.empty()) {
+        state.SkipWithError("../shared/data/sgf-sample is not beside the project");
+        return;
+    }
+    GameState game;
+    std::vector<std::string> comment;
+    int64_t moves = 0;
+    for (auto _ : state) {
+        for (const RecordText& text : texts) {
+            comment.clear();
+            if (!LoadRecordText(game, text, format, comment).ok()) {
+                state.SkipWithError("a sample game did not load");
+                return;
+            }
+            moves += game.lastMove;
+        }
+        benchmark::DoNotOptimize(game.board);
+    }
+    const double games = static_cast<double>(state.iterations() * texts.size());
+    state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
+    state.counters["moves/s"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+}
+
+void BM_LoadSampleGamesFromSgf(benchmark::State& state) {
+    loadAll(state, sampleTexts().sgf, RecordFormat::Sgf);
+}
+BENCHMARK(BM_LoadSampleGamesFromSgf)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSampleGamesFromIg1(benchmark::State& state) {
+    loadAll(state, sampleTexts().ig1, RecordFormat::Ig1);
+}
+BENCHMARK(BM_LoadSampleGamesFromIg1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestrow
+
+BENCHMARK_MAIN();

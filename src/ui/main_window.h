@@ -44,7 +44,7 @@ class TGoban : public QMainWindow {
     QSplitter* splitter() const { return m_splitter; }
     const ToolBars& toolBars() const { return m_bars; }
     const MainMenus& menus() const { return m_menus; }
-    QLineEdit* moveLabel() const { return m_bars.moveLabel; }
+    QLabel* moveLabel() const { return m_bars.moveLabel; }
 
     // Shows the window as the settings say: maximised for "Status" "Maximam", else at the bounds.
     void showAsStored();

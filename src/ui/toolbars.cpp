@@ -91,13 +91,17 @@ ToolBars BuildToolBars(QWidget* parent) {
                                QStringLiteral("TextBoard"));
 
     QToolBar* b = bars.board;
-    bars.moveLabel = new QLineEdit(QStringLiteral("0手まで"), b);
+    // The move display: a sunken read-only box that takes the keyboard focus for the board's keys.
+    bars.moveLabel = new QLabel(QStringLiteral("0手まで"), b);
     bars.moveLabel->setObjectName(QStringLiteral("MoveLabel"));
-    bars.moveLabel->setReadOnly(true);
-    bars.moveLabel->setFixedWidth(97);
+    bars.moveLabel->setFixedSize(97, 22);
     bars.moveLabel->setFont(PixelFont(kPGothic, 12));
-    bars.moveLabel->setContextMenuPolicy(Qt::NoContextMenu);
+    bars.moveLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    bars.moveLabel->setAutoFillBackground(true);
+    bars.moveLabel->setBackgroundRole(QPalette::Base);
+    bars.moveLabel->setMargin(1);
     bars.moveLabel->setFocusPolicy(Qt::StrongFocus);
+    bars.moveLabel->setContextMenuPolicy(Qt::NoContextMenu);
     b->addWidget(bars.moveLabel);
     b->addSeparator();
     bars.first =

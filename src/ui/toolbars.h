@@ -2,7 +2,7 @@
 // hints, the move display box, and their placement in the toolbar band from the settings.
 #pragma once
 
-#include <QLineEdit>
+#include <QLabel>
 #include <QToolBar>
 #include <QToolButton>
 #include <array>
@@ -40,7 +40,7 @@ struct ToolBars {
     QToolButton* textBoard = nullptr;
 
     // Board toolbar; buttons 1 to 8 in the order of the navigation and play commands.
-    QLineEdit* moveLabel = nullptr;
+    QLabel* moveLabel = nullptr;
     NavigationButton* first = nullptr;    // 1
     NavigationButton* stepOne = nullptr;  // 2
     NavigationButton* stepTen = nullptr;  // 3

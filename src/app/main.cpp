@@ -7,6 +7,7 @@
 #include "engine/game_state.h"
 #include "ui/board_widget.h"
 #include "ui/fonts.h"
+#include "ui/goban_commands.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
 
     kestrow::GameState game;
     kestrow::TGoban window(game);
+    // File, new-game, settings, replay and clock commands; owned by the window.
+    new kestrow::GobanCommands(window);
     FirstPaintQuit firstPaint;
     if (quitAfterFirstPaint) {
         window.board()->installEventFilter(&firstPaint);

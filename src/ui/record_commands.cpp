@@ -6,6 +6,7 @@
 #include "engine/navigation.h"
 #include "records/history.h"
 #include "records/record_load.h"
+#include "records/record_text.h"
 #include "text/cp932.h"
 
 namespace kestrow {

@@ -9,11 +9,13 @@
 #include <array>
 
 #include "engine/game_state.h"
-#include "records/record_text.h"
 
 namespace kestrow {
 
 enum class Answer { Yes, No, Cancel };
+
+// The record's lines, as the record readers and writers hold them.
+using RecordText = std::vector<std::string>;
 
 // The recently used files, most recent first (the settings' history list).
 using RecentFiles = std::array<std::string, 16>;

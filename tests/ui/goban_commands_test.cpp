@@ -1,0 +1,312 @@
+// The file, new-game, settings, replay and clock commands on the main window (offscreen), with
+// the file dialogs and questions answered by the test.
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/placement.h"
+#include "test_support.h"
+#include "text/cp932.h"
+#include "ui/board_widget.h"
+#include "ui/goban_commands.h"
+#include "ui/main_window.h"
+#include "ui/new_game_dialog.h"
+#include "ui/side_panel.h"
+
+namespace kestrow {
+namespace {
+
+// Closes every message box that comes up, keeping its text.
+class BoxCloser : public QObject {
+  public:
+    BoxCloser() {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+  private:
+    QTimer m_timer;
+};
+
+}  // namespace
+
+class GobanCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        QVERIFY(m_dir.isValid());
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+        Settings settings = DefaultSettings(DataFolder());
+        settings.firstDir = s(folder());
+        settings.myName = "me";
+        settings.myId = "ME01";
+        m_game = std::make_unique<GameState>();
+        m_window = std::make_unique<TGoban>(*m_game, settings);
+        m_commands = new GobanCommands(*m_window);
+        m_commands->askYesNoCancelBox = [this](const QString& question) {
+            m_questions << question;
+            return m_answer;
+        };
+        m_commands->openFileDialog = [this](const QString& filter, const QString& dir,
+                                            const QString& name) -> std::optional<QString> {
+            m_dialogs << "open|" + filter + "|" + dir + "|" + name;
+            return m_openAnswer;
+        };
+        m_commands->saveFileDialog = [this](const QString& filter, const QString& dir,
+                                            const QString& name,
+                                            int type) -> std::optional<SaveChoice> {
+            m_dialogs << QString("save|%1|%2|%3|%4").arg(filter, dir, name).arg(type);
+            return m_saveAnswer;
+        };
+        m_questions.clear();
+        m_dialogs.clear();
+        m_answer = Answer::No;
+        m_openAnswer.reset();
+        m_saveAnswer.reset();
+    }
+    void cleanup() {
+        m_window->setRecordModified(false);
+        m_window.reset();
+        m_game.reset();
+    }
+
+    void openingShowsTheRecordAndItsHistoryItem() {
+        writeFile("game.sgf", "(;GM[1]SZ[9]PB[Kuro]PW[Shiro];B[cc];W[gg])");
+        m_openAnswer = path("game.sgf");
+        m_window->menus().open->trigger();
+        QCOMPARE(m_dialogs.value(0),
+                 "open|棋譜ﾌｧｲﾙ (*.IG1,*.SGF)|*.IG1;*.SGF|" + folder() + "|" + untitledCaption);
+        QCOMPARE(m_window->windowTitle(), path("game.sgf"));
+        QCOMPARE(m_game->boardSize, 9);
+        QCOMPARE(m_game->lastMove, 2);
+        QCOMPARE(m_window->sidePanel()->info()->black.name->text(), QString("Kuro"));
+        QAction* first = m_window->menus().history[0];
+        QVERIFY(first->isVisible());
+        QCOMPARE(first->text(), path("game.sgf"));
+        QVERIFY(!m_window->menus().history[1]->isVisible());
+        QVERIFY(!m_window->recordModified());
+    }
+
+    void saveAsOffersNumberedNames() {
+        m_game->blackName = "A";
+        m_game->whiteName = "B";
+        m_saveAnswer = SaveChoice{s(path("A vs B01.IG1")), kSaveDialogIg1};
+        m_window->menus().save->trigger();
+        QCOMPARE(m_dialogs.value(0),
+                 "save|IG1ﾌｧｲﾙ(*.IG1)|*.IG1|SGFﾌｧｲﾙ(*.SGF)|*.SGF|" + folder() + "|A vs B01.IG1|1");
+        QVERIFY(QFile::exists(path("A vs B01.IG1")));
+        m_window->setWindowTitle(untitledCaption);
+        m_saveAnswer.reset();
+        m_window->menus().saveAs->trigger();
+        QVERIFY(m_dialogs.value(1).contains("|A vs B02.IG1|1"));
+        QCOMPARE(m_window->windowTitle(), untitledCaption);
+    }
+
+    void failedSaveKeepsTheOldFile() {
+        // Tests run as root, where a read-only folder still takes writes: the new name lies
+        // below a regular file, which nobody can create.
+        m_saveAnswer = SaveChoice{s(path("kept.IG1")), kSaveDialogIg1};
+        m_window->menus().saveAs->trigger();
+        const std::string before = test::ReadFileBytes(s(path("kept.IG1")));
+        QVERIFY(!before.empty());
+        QVERIFY(PlayMove(*m_game, {3, 3}, 0, true));
+        m_window->setRecordModified(true);
+        m_saveAnswer = SaveChoice{s(path("kept.IG1") + "/below.IG1"), kSaveDialogIg1};
+        BoxCloser closer;
+        m_window->menus().saveAs->trigger();
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY(closer.texts[0].contains("を作成できません"));
+        QCOMPARE(m_window->windowTitle(), path("kept.IG1"));
+        QVERIFY(m_window->recordModified());
+        QCOMPARE(test::ReadFileBytes(s(path("kept.IG1"))), before);
+    }
+
+    void droppedFilesOpenOnlyTheFirst() {
+        for (const char* name : {"one.IG1", "two.IG1", "three.IG1"}) {
+            writeFile(name, "");
+        }
+        // The window hands the paths of a drop to this hook.
+        QVERIFY(m_window->dropRecordFiles);
+        m_window->dropRecordFiles({path("one.IG1"), path("two.IG1"), path("three.IG1")});
+        QTRY_COMPARE(m_window->windowTitle(), path("one.IG1"));
+        QCOMPARE(m_window->settings().history[0], s(path("one.IG1")));
+        QCOMPARE(m_window->settings().history[1], std::string());
+    }
+
+    void seventeenthFilePushesTheOldestOut() {
+        for (int i = 0; i < 17; ++i) {
+            const QString name = QString("f%1.IG1").arg(i);
+            writeFile(name.toUtf8().constData(), "");
+            m_openAnswer = path(name);
+            m_window->menus().open->trigger();
+        }
+        const MainMenus& menus = m_window->menus();
+        QCOMPARE(menus.history[0]->text(), path("f16.IG1"));
+        QCOMPARE(menus.history[15]->text(), path("f1.IG1"));
+        for (QAction* item : menus.history) {
+            QVERIFY(item->isVisible());
+        }
+        // An item opens its file and moves to the top.
+        menus.history[15]->trigger();
+        QCOMPARE(m_window->windowTitle(), path("f1.IG1"));
+        QCOMPARE(menus.history[0]->text(), path("f1.IG1"));
+    }
+
+    void changedRecordIsAskedAbout() {
+        writeFile("next.IG1", "");
+        QVERIFY(PlayMove(*m_game, {3, 3}, 0, true));
+        m_window->setRecordModified(true);
+        m_answer = Answer::Cancel;
+        m_openAnswer = path("next.IG1");
+        m_window->menus().open->trigger();
+        QCOMPARE(m_questions, QStringList{"棋譜が変更されています。\r\n保存しますか？"});
+        QVERIFY(m_dialogs.isEmpty());
+        m_answer = Answer::No;
+        m_window->menus().open->trigger();
+        QCOMPARE(m_window->windowTitle(), path("next.IG1"));
+    }
+
+    void newGameFromTheDialog() {
+        QVERIFY(PlayMove(*m_game, {3, 3}, 0, true));
+        TShinkiForm& dialog = m_commands->newGameDialog();
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.whitePlayer->setEditText("abc");
+            dialog.sizeBox->setEditText("13");
+            emit dialog.sizeBox->lineEdit()->editingFinished();
+            dialog.handicapBox->setCurrentText("3");
+            dialog.timeBox->setCurrentText("45分");
+            dialog.okButton->click();
+        });
+        m_window->menus().newGame->trigger();
+        QCOMPARE(m_game->boardSize, 13);
+        QCOMPARE(m_game->handicap, 3);
+        QVERIFY(!m_game->blackMovesFirst);
+        QCOMPARE(m_game->lastMove, 0);
+        QCOMPARE(m_game->blackName, std::string("me"));
+        QCOMPARE(m_game->whiteName, std::string("abc"));
+        InfoPanel* info = m_window->sidePanel()->info();
+        QCOMPARE(info->boardSize->text(), QString("13路"));
+        QCOMPARE(info->handicap->text(), QString("3"));
+        QCOMPARE(info->komi->text(), QString("0"));
+        QCOMPARE(info->blackClock->text(), QString("45:00"));
+        QVERIFY(info->black.colour->isChecked());
+        QCOMPARE(m_window->windowTitle(), untitledCaption);
+        QVERIFY(!m_window->recordModified());
+        QCOMPARE(QString::fromStdString(
+                     test::ReadFileBytes(UserFolder() / std::string(kHandicapMemoryFileName))),
+                 QString("abc=3 0\r\n"));
+    }
+
+    void settingsDialogStoresTheBoardSize() {
+        TIniFileAccess& dialog = m_commands->settingsDialog();
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.defRo->setEditText("40");
+            dialog.okButton->click();
+        });
+        m_window->menus().settings->trigger();
+        QCOMPARE(m_window->settings().defRo, 25);
+        QVERIFY(m_window->recordModified());
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            dialog.defRo->setEditText("0");
+            dialog.okButton->click();
+        });
+        m_window->menus().settings->trigger();
+        QCOMPARE(m_window->settings().defRo, 1);
+    }
+
+    void autoReplayControls() {
+        InfoPanel* info = m_window->sidePanel()->info();
+        QAction* item = m_window->menus().autoReplay;
+        item->trigger();
+        QVERIFY(item->isChecked());
+        QVERIFY(!info->replayStart->isHidden());
+        QCOMPARE(info->speed->value(), 10);
+        QCOMPARE(m_commands->replayTimer().interval(), 1500);
+        QCOMPARE(m_window->board()->blinkInterval(), 0);
+        info->speed->setValue(1);
+        QCOMPARE(m_commands->replayTimer().interval(), 150);
+        QCOMPARE(info->replayStart->text(), QString("Start"));
+        QVERIFY(info->replayStart->styleSheet().contains("red"));
+        info->replayStart->click();
+        QCOMPARE(info->replayStart->text(), QString("Pause"));
+        QVERIFY(info->replayStart->styleSheet().contains("#00ffff"));
+        QVERIFY(m_commands->replayTimer().isActive());
+        info->replayStart->click();
+        QCOMPARE(info->replayStart->text(), QString("Start"));
+        QVERIFY(!m_commands->replayTimer().isActive());
+        item->trigger();
+        QVERIFY(info->replayStart->isHidden());
+        QCOMPARE(m_window->board()->blinkInterval(), 1000);
+        // Turning it on again starts at the slowest speed.
+        item->trigger();
+        QCOMPARE(info->speed->value(), 10);
+    }
+
+    void replayStepsThroughTheRecordAndStopsAtTheEnd() {
+        writeFile("three.sgf", "(;GM[1]SZ[9];B[cc];W[gg];B[cg])");
+        m_openAnswer = path("three.sgf");
+        m_window->menus().open->trigger();
+        QCOMPARE(m_game->lastMove, 3);
+        m_window->menus().first->trigger();
+        QCOMPARE(m_game->currentMove, 0);
+        m_commands->replayTick();
+        QCOMPARE(m_game->currentMove, 1);
+        m_window->menus().autoReplay->trigger();
+        m_window->sidePanel()->info()->speed->setValue(1);
+        m_window->sidePanel()->info()->replayStart->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_game->currentMove, 3, 2000);
+        QTest::qWait(400);
+        QCOMPARE(m_game->currentMove, 3);
+        QVERIFY(m_commands->replayTimer().isActive());
+    }
+
+    void clocksRunForTheSideToMove() {
+        InfoPanel* info = m_window->sidePanel()->info();
+        m_commands->linkedModeChanged(true);
+        QVERIFY(!m_commands->clockTimer().isActive());
+        m_commands->clockTick();
+        QCOMPARE(info->blackClock->text(), QString("29:59"));
+        QCOMPARE(info->whiteClock->text(), QString("30:00"));
+        m_commands->spectateChanged(true);
+        QVERIFY(m_commands->clockTimer().isActive());
+        QCOMPARE(m_commands->clockTimer().interval(), 1000);
+        m_commands->linkedModeChanged(false);
+        QVERIFY(!m_commands->clockTimer().isActive());
+    }
+
+  private:
+    static std::string s(const QString& text) { return text.toStdString(); }
+    QString folder() const { return m_dir.path() + "/"; }
+    QString path(const QString& name) const { return m_dir.path() + "/" + name; }
+    void writeFile(const char* name, const std::string& text) {
+        QFile file(path(QString::fromUtf8(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const std::string bytes = Utf8ToCp932(text).bytes;
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<GameState> m_game;
+    std::unique_ptr<TGoban> m_window;
+    GobanCommands* m_commands = nullptr;
+    QStringList m_questions, m_dialogs;
+    Answer m_answer = Answer::No;
+    std::optional<QString> m_openAnswer;
+    std::optional<SaveChoice> m_saveAnswer;
+};
+
+}  // namespace kestrow
+
+QTEST_MAIN(kestrow::GobanCommandsTest)
+#include "goban_commands_test.moc"

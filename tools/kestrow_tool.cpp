@@ -7,8 +7,9 @@
 
 #include "tool_common.h"
 
-// Every subcommand, one line each: its function (defined in the group's tool_<group>.cpp), name,
-// arguments and purpose for the usage text, and the options it accepts.
+// Every subcommand, one entry each (adding a subcommand is adding its entry here): its function,
+// defined in the group's tools/tool_<group>.cpp, its name, its arguments and purpose for the usage
+// text, and the options it accepts.
 #define KESTROW_TOOL_SUBCOMMANDS(X)                                                      \
     X(RunVersion, "version", "", "版を表示します", {})                                   \
     X(RunConvert, "convert", "IN OUT [--from ig1|sgf|okame]",                            \

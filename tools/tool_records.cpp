@@ -69,10 +69,7 @@ int RunConvert(const Arguments& arguments, Output& output) {
     }
     const RecordText lines =
         *to == RecordFormat::Ig1 ? WriteIg1(*game, comment, true) : WriteSgf(*game);
-    if (RecordResult saved = WriteRecordFile(out, lines); !saved.ok()) {
-        return BadInput(output, saved.error);
-    }
-    return kExitOk;
+    return WriteLinesFile(out, lines, output);
 }
 
 int RunShow(const Arguments& arguments, Output& output) {

@@ -1,0 +1,99 @@
+// kestrow_dialog_shots: pictures of the new-game dialog, each tab of the settings dialog and the
+// main window during automatic replay, for looking at them by eye.
+//   kestrow_dialog_shots OUTPUT-FOLDER [RECORD.sgf]
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/fonts.h"
+#include "ui/goban_commands.h"
+#include "ui/main_window.h"
+#include "ui/new_game_dialog.h"
+#include "ui/side_panel.h"
+
+namespace {
+
+using namespace kestrow;
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(30);
+    }
+}
+
+bool save(QWidget* widget, const QDir& out, const QString& name) {
+    settle();
+    const bool ok = widget->grab().save(out.filePath(name));
+    if (!ok) {
+        qWarning("cannot write %s", qPrintable(out.filePath(name)));
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrow"));
+    InstallFontSubstitutions();
+    QApplication::setFont(PixelFont(kPGothic, 12));
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2) {
+        qWarning("usage: kestrow_dialog_shots OUTPUT-FOLDER [RECORD.sgf]");
+        return 2;
+    }
+    const QDir out(arguments[1]);
+    QDir().mkpath(out.path());
+
+    GameState game;
+    Settings settings = loadSettings();
+    settings.myName = "me";
+    settings.myId = "ME01";
+    TGoban window(game, settings);
+    auto* commands = new GobanCommands(window);
+    window.resize(704, 543);
+    window.show();
+    settle();
+    bool ok = true;
+
+    // The new-game dialog with a 13-line board and a handicap of 3 chosen.
+    TShinkiForm& newGame = commands->newGameDialog();
+    QTimer::singleShot(100, &newGame, [&] {
+        newGame.whitePlayer->setEditText("abc");
+        newGame.sizeBox->setEditText("13");
+        emit newGame.sizeBox->lineEdit()->editingFinished();
+        newGame.handicapBox->setCurrentText("3");
+        ok = save(&newGame, out, "new_game_dialog.png") && ok;
+        newGame.reject();
+    });
+    window.menus().newGame->trigger();
+
+    // Each tab of the settings dialog.
+    TIniFileAccess& dialog = commands->settingsDialog();
+    QTimer::singleShot(100, &dialog, [&] {
+        dialog.sendTarget->setEditText("Forum");
+        dialog.header->setPlainText("第1局\n解説つき");
+        const char* names[] = {"settings_board.png", "settings_this_board.png",
+                               "settings_history.png", "settings_options.png"};
+        for (int tab = 0; tab < 4; ++tab) {
+            dialog.tabs->setCurrentIndex(tab);
+            ok = save(&dialog, out, names[tab]) && ok;
+        }
+        dialog.reject();
+    });
+    window.menus().settings->trigger();
+
+    // The window during automatic replay of a record.
+    if (arguments.size() > 2) {
+        window.openRecordFile(arguments[2]);
+        window.menus().first->trigger();
+        window.menus().autoReplay->trigger();
+        window.sidePanel()->info()->speed->setValue(1);
+        window.sidePanel()->info()->replayStart->click();
+        QTest::qWait(150 * 40);
+        ok = save(&window, out, "window_replay.png") && ok;
+    }
+    return ok ? 0 : 1;
+}

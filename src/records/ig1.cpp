@@ -1,5 +1,6 @@
 #include "records/ig1.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -164,12 +165,14 @@ class Ig1Reader {
 
     void read() {
         const size_t n = m_text.size();
+        std::vector<size_t> headerHeads;
+        std::vector<size_t> footerHeads;
         for (size_t i = 0; i < n; ++i) {
             const std::string& line = m_text[i];
             if (startsWith(line, "#H")) {
-                readLines(i + 1, {"#F", "#C", "INT"}, m_game.settings.headerLines);
+                headerHeads.push_back(i);
             } else if (startsWith(line, "#F")) {
-                readLines(i + 1, {"#C", "INT"}, m_game.settings.footerLines);
+                footerHeads.push_back(i);
             } else if (startsWith(line, "#C")) {
                 // A "#C" line inside a comment section already read is an ordinary comment line.
                 if (!m_commentRead || i >= m_commentEnd) {
@@ -181,13 +184,16 @@ class Ig1Reader {
                 m_hasSizeLine = true;
             }
         }
+        readSections(headerHeads, {"#F", "#C", "INT"}, m_game.settings.headerLines);
+        readSections(footerHeads, {"#C", "INT"}, m_game.settings.footerLines);
         if (m_hasSizeLine) {
             readMoves(m_sizeLine + 2);
         }
     }
 
   private:
-    bool endsSection(const std::string& line, std::initializer_list<std::string_view> heads) {
+    static bool endsSection(const std::string& line,
+                            std::initializer_list<std::string_view> heads) {
         for (const std::string_view head : heads) {
             if (startsWith(line, head)) {
                 return true;
@@ -196,22 +202,33 @@ class Ig1Reader {
         return false;
     }
 
-    // Stores the lines after a section head from the first entry on, up to the first line that
-    // begins with one of `ends`; the list holds at most 256 lines.
-    void readLines(size_t from, std::initializer_list<std::string_view> ends,
-                   std::vector<std::string>& lines) {
-        size_t k = 0;
-        for (size_t j = from; j < m_text.size() && k < static_cast<size_t>(kMaxRecordLines);
-             ++j, ++k) {
-            if (endsSection(m_text[j], ends)) {
-                break;
+    // Each section head stores the lines after it, up to the first line that begins with one of
+    // `ends` (at most 256), as the list's first, second, ... line, over what an earlier section
+    // stored. So line k of the list comes from the last section longer than k: the sections are
+    // taken from the last one back, each filling only the lines no later one reached.
+    void readSections(const std::vector<size_t>& heads,
+                      std::initializer_list<std::string_view> ends,
+                      std::vector<std::string>& lines) {
+        if (heads.empty()) {
+            return;
+        }
+        const size_t n = m_text.size();
+        std::vector<size_t> nextEnd(n + 1, n);
+        for (size_t j = n; j-- > heads.front();) {
+            nextEnd[j] = endsSection(m_text[j], ends) ? j : nextEnd[j + 1];
+        }
+        const size_t most = static_cast<size_t>(kMaxRecordLines);
+        size_t filled = 0;
+        for (auto head = heads.rbegin(); head != heads.rend() && filled < most; ++head) {
+            const size_t from = *head + 1;
+            const size_t length = std::min(nextEnd[from] - from, most);
+            if (lines.size() < length) {
+                lines.resize(length);
             }
-            std::string value = CutToCp932Bytes(unescapeLine(m_text[j]), kMaxTextBytes);
-            if (k < lines.size()) {
-                lines[k] = std::move(value);
-            } else {
-                lines.push_back(std::move(value));
+            for (size_t k = filled; k < length; ++k) {
+                lines[k] = CutToCp932Bytes(unescapeLine(m_text[from + k]), kMaxTextBytes);
             }
+            filled = std::max(filled, length);
         }
     }
 

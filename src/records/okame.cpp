@@ -17,10 +17,15 @@ bool isDigit(char c) {
 void readOkame(const std::string& s, GameState& game) {
     int m = 1;
     size_t i = 0;
+    size_t close = 0;  // the first ")" at or after i once `looked`; npos when there is none
+    bool looked = false;
     // Every rule looks at two or more characters; a single character left at the end is dropped.
     while (i + 1 < s.size()) {
         if (s[i] == '(') {
-            const size_t close = s.find(')', i);
+            if (!looked || (close != std::string::npos && close < i)) {
+                close = s.find(')', i);
+                looked = true;
+            }
             // A "(" that is never closed is an ordinary character.
             i = close == std::string::npos ? i + 1 : close + 1;
         } else if (s.compare(i, 3, "@$#") == 0) {

@@ -229,6 +229,19 @@ TEST(Ig1ReadComment, LastLineBeforeTheSizeLineIsDroppedAndKeysAreTaken) {
     EXPECT_EQ(game.settings.textBoardStyle, 0);  // no style 9: the default style is used
 }
 
+// In hand-made files a section head may stand inside another section.
+TEST(Ig1ReadSections, HeadInsideASectionStartsItAgainFromTheFirstLine) {
+    GameState game;
+    std::vector<std::string> comment;
+    const RecordText text = {"#H", "a",  "#H", "b",  "c", "#F", "f1",      "#C",
+                             "x",  "#C", "y",  "#F", "g", "",   "INT 19 0"};
+    ASSERT_TRUE(ReadIg1(text, game, comment).ok());
+    EXPECT_EQ(game.settings.headerLines, (std::vector<std::string>{"b", "c", "b", "c"}));
+    EXPECT_EQ(game.settings.footerLines, (std::vector<std::string>{"g", ""}));
+    // Each comment line is taken once, also when a "#C" line stands among them.
+    EXPECT_EQ(comment, (std::vector<std::string>{"x", "#C", "y", "#F", "g"}));
+}
+
 TEST(Ig1ReadComment, LongLinesAreCutOnlyWhereTheyAreStored) {
     const std::string longText(300, 'a');
     GameState game;

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ContinuationMark", {"@$#190PD+@$#DP-"}, 19, 0, kTwoMoves},
         ReadCase{"PassKeepsTheNumbering", {"@$#190PDA@DP-"}, 19, 0, {{16, 4}, kPassPoint, {4, 16}}},
         ReadCase{"BoardOfTwentyFiveLines", {"@$#252YYAA-"}, 25, 2, {{25, 25}, {1, 1}}},
+        ReadCase{"GroupsOneAfterAnother", {"@$#190(x)PD(y)(z", ")DP-"}, 19, 0, kTwoMoves},
         ReadCase{"UnclosedGroupIsSkipped", {"@$#090(CC DD"}, 9, 0, {{3, 3}, {4, 4}}},
         ReadCase{"NoHeadKeepsSizeAndHandicap", {"PD"}, 13, 5, {{16, 4}}},
         ReadCase{"SingleCharacterAtTheEndIsDropped", {"@$#190PDD"}, 19, 0, {{16, 4}}}),

@@ -150,6 +150,11 @@ void InfoPanel::placeControls(int position) {
     // colours already; they are kept out of sight there.
     blackLabel->setVisible(!bottom);
     whiteLabel->setVisible(!bottom);
+    // At the bottom "あげハマ" ends where "持ち時間" begins; set a little closer it keeps a gap.
+    QFont prisonersFont = font();
+    prisonersFont.setLetterSpacing(QFont::PercentageSpacing, bottom ? 90 : 100);
+    prisonersLabel->setFont(prisonersFont);
+    prisonersLabel->adjustSize();
     // The replay controls go below the clocks at the side and under the game row at the bottom.
     const QPoint replay = bottom ? QPoint(5, 92) : QPoint(8, 266);
     replayStart->move(replay);

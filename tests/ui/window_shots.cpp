@@ -10,6 +10,7 @@
 #include "engine/navigation.h"
 #include "records/record_load.h"
 #include "ui/fonts.h"
+#include "ui/goban_commands.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -28,6 +29,7 @@ bool shoot(const QString& record, const QDir& out, int position, bool maximised)
     settings.position = position;
     GameState game;
     TGoban window(game, settings);
+    new GobanCommands(window);  // owned by the window
     window.showAsStored();
     if (maximised) {
         window.showMaximized();

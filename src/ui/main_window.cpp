@@ -146,6 +146,12 @@ void TGoban::startUp() {
     resize(std::max(m_settings.width, 400), std::max(m_settings.height, 300));
     m_position = (std::clamp(m_settings.position, 0, 2) + 2) % 3;
     m_thickness = m_settings.panel2Width;
+    // "Panel3Width" is the information panel's height at the sides, its width at the bottom; the
+    // other one starts at its design value.
+    const bool storedAtBottom = m_position == kPanelRight;  // the move below brings it to 1
+    m_sideInfoLength = storedAtBottom ? 323 : m_settings.panel3Width;
+    m_bottomInfoLength =
+        std::max(storedAtBottom ? m_settings.panel3Width : 0, InfoPanel::kBottomLayoutWidth);
     movePanel();
     applyPanelSizes();
 
@@ -154,10 +160,7 @@ void TGoban::startUp() {
 
 void TGoban::applyPanelSizes() {
     m_thickness = std::max(m_settings.panel2Width, kMinimumPanel);
-    int infoLength = m_settings.panel3Width;
-    if (m_position == kPanelBottom) {
-        infoLength = std::max(infoLength, InfoPanel::kBottomLayoutWidth);
-    }
+    const int infoLength = m_position == kPanelBottom ? m_bottomInfoLength : m_sideInfoLength;
     // The splitters know their final sizes only once the window is laid out.
     centralWidget()->resize(size());
     layout()->activate();
@@ -189,10 +192,11 @@ void TGoban::movePanel() {
     const int next = (m_position + 1) % 3;
     // The thickness carried over: the panel's width when it comes from a side, its height when it
     // comes from the bottom.
-    if (m_side->isVisible() || m_side->width() > kMinimumPanel) {
+    // The information panel keeps its length for each of the two layouts.
+    if (m_side->isVisible()) {
         m_thickness = std::max(panelThickness(), kMinimumPanel);
+        (m_position == kPanelBottom ? m_bottomInfoLength : m_sideInfoLength) = m_side->infoLength();
     }
-    const int infoLength = m_side->infoLength();
     m_position = next;
     m_side->info()->setProperty("position", m_position);
 
@@ -212,11 +216,7 @@ void TGoban::movePanel() {
     const int board = std::max(0, total - kSplitterWidth - m_thickness);
     m_splitter->setSizes(sideIndex == 0 ? QList<int>{m_thickness, board}
                                         : QList<int>{board, m_thickness});
-    if (m_position == kPanelBottom) {
-        m_side->setInfoLength(std::max(infoLength, InfoPanel::kBottomLayoutWidth));
-    } else {
-        m_side->setInfoLength(std::max(infoLength, m_settings.panel3Width));
-    }
+    m_side->setInfoLength(m_position == kPanelBottom ? m_bottomInfoLength : m_sideInfoLength);
     m_board->layoutBoard();
 }
 

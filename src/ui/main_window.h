@@ -148,6 +148,8 @@ class TGoban : public QMainWindow {
 
     int m_position = kPanelRight;
     int m_thickness = 247;
+    int m_sideInfoLength = 323;    // information panel's height at the sides
+    int m_bottomInfoLength = 490;  // and its width at the bottom
     bool m_recordModified = false;
 };
 

@@ -380,6 +380,8 @@ class MainWindowTest : public QObject {
         }
         QTRY_COMPARE(window.board()->geometry(), boardAtStart);
         QCOMPARE(window.sidePanel()->geometry(), panelAtStart);
+        QCOMPARE(window.sidePanel()->infoLength(), 323);
+        QCOMPARE(window.sidePanel()->info()->height(), 323);
         QCOMPARE(window.sidePanel()->info()->resultBox->pos(), QPoint(15, 15));
     }
 

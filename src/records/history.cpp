@@ -35,7 +35,7 @@ std::string SaveAsOfferedName(const std::filesystem::path& folder, std::string_v
             return name;
         }
     }
-    return base + "01.IG1";
+    return base + ".IG1";
 }
 
 int SaveTypeOfTitle(std::string_view title, int lastType) {

@@ -21,7 +21,7 @@ void AddToHistory(HistoryList& history, const std::string& path);
 
 // The save-as name offered for a record without a file: "<black> vs <white>NN.IG1" with the
 // first NN of 01..99, 00 whose file does not exist in the folder. When all hundred exist, the
-// "01" name is offered again (the overwrite question then guards it). A "/" in a player's name
+// plain name without a number is offered. A "/" in a player's name
 // is written "_".
 std::string SaveAsOfferedName(
     const std::filesystem::path& folder, std::string_view blackName, std::string_view whiteName,

@@ -276,7 +276,7 @@ TEST(SaveAsNames, FirstFreeNumberIsOffered) {
     }
     EXPECT_EQ(SaveAsOfferedName("/rec", "A", "B", exists), "A vs B00.IG1");
     existing.insert("/rec/A vs B00.IG1");
-    EXPECT_EQ(SaveAsOfferedName("/rec", "A", "B", exists), "A vs B01.IG1");
+    EXPECT_EQ(SaveAsOfferedName("/rec", "A", "B", exists), "A vs B.IG1");
     EXPECT_EQ(SaveAsOfferedName("/rec", "a/b", "c", exists), "a_b vs c01.IG1");
 }
 

@@ -155,7 +155,7 @@ TEST_F(RecordCommandsTest, SaveAsOffersNumberedNamesInTheRecordFolder) {
     EXPECT_EQ(m_host.title(), kUntitled);
 }
 
-TEST_F(RecordCommandsTest, SaveAsOffersTheFirstNameAgainWhenAllHundredExist) {
+TEST_F(RecordCommandsTest, SaveAsOffersThePlainNameWhenAllHundredExist) {
     m_game.blackName = "A";
     m_game.whiteName = "B";
     for (int i = 0; i < 100; ++i) {
@@ -163,7 +163,7 @@ TEST_F(RecordCommandsTest, SaveAsOffersTheFirstNameAgainWhenAllHundredExist) {
         write("A vs B" + digits.substr(digits.size() - 2) + ".IG1", "x\n");
     }
     EXPECT_FALSE(m_commands->saveRecordAs());
-    EXPECT_NE(m_host.dialogs.back().find("|A vs B01.IG1|"), std::string::npos);
+    EXPECT_NE(m_host.dialogs.back().find("|A vs B.IG1|"), std::string::npos);
 }
 
 TEST_F(RecordCommandsTest, SaveAsTypeDecidesTheExtension) {

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -142,9 +143,10 @@ void TGoban::startUp() {
     setWindowTitle(untitledCaption);
 
     // Bounds, then the side panel brought to its stored position with its stored sizes.
-    move(m_settings.left, m_settings.top);
-    resize(std::max(m_settings.width, 400), std::max(m_settings.height, 300));
-    m_position = (std::clamp(m_settings.position, 0, 2) + 2) % 3;
+    placeWindow();
+    // The panel move below counts round from the position before the stored one, so any number
+    // lands on one of the three positions.
+    m_position = static_cast<int>(((int64_t{m_settings.position} % 3) + 5) % 3);
     m_thickness = m_settings.panel2Width;
     // "Panel3Width" is the information panel's height at the sides, its width at the bottom; the
     // other one starts at its design value.
@@ -156,6 +158,29 @@ void TGoban::startUp() {
     applyPanelSizes();
 
     m_board->applyBoardLook(m_settings);
+}
+
+void TGoban::placeWindow() {
+    int width = std::max(m_settings.width, 400);
+    int height = std::max(m_settings.height, 300);
+    QPoint place(m_settings.left, m_settings.top);
+    // A settings file from another screen, or edited by hand, must not give a window larger than
+    // the desktop or one entirely off it.
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
+        const QRect desktop = screen->availableVirtualGeometry();
+        width = std::min(width, std::max(desktop.width(), 400));
+        height = std::min(height, std::max(desktop.height(), 300));
+        const int64_t left = m_settings.left;
+        const int64_t top = m_settings.top;
+        const bool offDesktop =
+            left + width <= desktop.left() || left >= int64_t{desktop.left()} + desktop.width() ||
+            top + height <= desktop.top() || top >= int64_t{desktop.top()} + desktop.height();
+        if (offDesktop) {
+            place = desktop.topLeft() + QPoint(286, 104);
+        }
+    }
+    move(place);
+    resize(width, height);
 }
 
 void TGoban::applyPanelSizes() {

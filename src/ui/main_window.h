@@ -107,6 +107,7 @@ class TGoban : public QMainWindow {
 
     void buildWindow();
     void startUp();
+    void placeWindow();
     void applyPanelSizes();
     void connectCommands();
     void connectPlayCommands();

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 #include "ui/fonts.h"
@@ -183,6 +184,11 @@ namespace {
 // Toolbars whose stored tops differ by less than half a row share a row.
 constexpr int kRowHeight = 36;
 
+// How far apart two stored tops are (any values a settings file may hold).
+int64_t sameRowDistance(int a, int b) {
+    return std::abs(int64_t{a} - int64_t{b});
+}
+
 int bandTop(const QMainWindow& window) {
     const QWidget* menu = window.menuWidget();
     return menu != nullptr && menu->isVisible() ? menu->geometry().bottom() + 1 : 0;
@@ -196,7 +202,7 @@ void PlaceToolBars(QMainWindow& window, const ToolBars& bars, const std::array<i
     std::array<int, 3> order{};
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        if (std::abs(tops[a] - tops[b]) >= kRowHeight / 2) {
+        if (sameRowDistance(tops[a], tops[b]) >= kRowHeight / 2) {
             return tops[a] < tops[b];
         }
         return lefts[a] < lefts[b];
@@ -209,7 +215,7 @@ void PlaceToolBars(QMainWindow& window, const ToolBars& bars, const std::array<i
         const int width = visible[k] ? all[k]->sizeHint().width() : 0;
         // A toolbar that would stick out of the band starts a new row, as it would after being
         // dragged there.
-        const bool newRow = std::abs(tops[k] - rowTop) >= kRowHeight / 2 ||
+        const bool newRow = sameRowDistance(tops[k], rowTop) >= kRowHeight / 2 ||
                             (rowWidth > 0 && rowWidth + width > bandWidth);
         if (i > 0 && newRow) {
             window.addToolBarBreak(Qt::TopToolBarArea);

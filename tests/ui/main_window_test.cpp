@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -318,6 +319,24 @@ class MainWindowTest : public QObject {
         QVERIFY(window.toolBars().link->isHidden());
         QVERIFY(!window.menus().barLink->isChecked());
         QVERIFY(window.menus().n23->isChecked());
+    }
+
+    void absurdBoundsStillGiveAWindowOnTheDesktop() {
+        writeSettings(
+            "Width=2147483647\r\nHeight=2147483647\r\nTop=-2147483648\r\nLeft=2147483647\r\n"
+            "Panel2Width=2147483647\r\nPanel3Width=-5\r\nBar1Top=2147483647\r\n"
+            "Bar2Top=-2147483648\r\nDefRo=999\r\nPosition=7\r\n");
+        GameState game;
+        TGoban window(game);
+        window.showAsStored();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect desktop = window.screen()->availableVirtualGeometry();
+        QVERIFY(window.width() <= desktop.width());
+        QVERIFY(window.height() <= desktop.height());
+        QVERIFY(window.frameGeometry().intersects(desktop));
+        QCOMPARE(window.panelPosition(), 1);  // counted round: 7 is 1
+        QCOMPARE(game.boardSize, 19);
+        QVERIFY(!window.grab().isNull());
     }
 
     void statusMaximamStartsMaximisedAndKeepsTheBoundsRead() {

@@ -191,9 +191,10 @@ void TGoban::applyPanelSizes() {
     layout()->activate();
     const int total =
         m_splitter->orientation() == Qt::Horizontal ? m_splitter->width() : m_splitter->height();
-    const int board = std::max(0, total - kSplitterWidth - m_thickness);
-    m_splitter->setSizes(m_position == kPanelLeft ? QList<int>{m_thickness, board}
-                                                  : QList<int>{board, m_thickness});
+    const int side = std::min(m_thickness, std::max(total - kSplitterWidth, kMinimumPanel));
+    const int board = std::max(0, total - kSplitterWidth - side);
+    m_splitter->setSizes(m_position == kPanelLeft ? QList<int>{side, board}
+                                                  : QList<int>{board, side});
     m_side->setInfoLength(infoLength);
 }
 
@@ -238,9 +239,9 @@ void TGoban::movePanel() {
 
     const int total =
         m_splitter->orientation() == Qt::Horizontal ? m_splitter->width() : m_splitter->height();
-    const int board = std::max(0, total - kSplitterWidth - m_thickness);
-    m_splitter->setSizes(sideIndex == 0 ? QList<int>{m_thickness, board}
-                                        : QList<int>{board, m_thickness});
+    const int side = std::min(m_thickness, std::max(total - kSplitterWidth, kMinimumPanel));
+    const int board = std::max(0, total - kSplitterWidth - side);
+    m_splitter->setSizes(sideIndex == 0 ? QList<int>{side, board} : QList<int>{board, side});
     m_side->setInfoLength(m_position == kPanelBottom ? m_bottomInfoLength : m_sideInfoLength);
     m_board->layoutBoard();
 }

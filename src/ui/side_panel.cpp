@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/fonts.h"
 
@@ -10,6 +11,7 @@ namespace kestrow {
 namespace {
 
 constexpr int kRowHeight = 20;
+constexpr int kMaxPanelLength = 32767;
 
 QLabel* label(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
@@ -271,7 +273,9 @@ int SidePanel::infoLength() const {
 
 void SidePanel::setInfoLength(int length) {
     const int total = m_position == kPanelBottom ? m_inner->width() : m_inner->height();
-    m_inner->setSizes({length, std::max(0, std::max(total, length + 1) - length)});
+    // Lengths from a settings file may be anything; the splitter gets what a screen can hold.
+    const int info = std::clamp(length, 0, kMaxPanelLength);
+    m_inner->setSizes({info, std::max(total - info, 1)});
 }
 
 }  // namespace kestrow

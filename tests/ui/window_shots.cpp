@@ -4,6 +4,7 @@
 //   kestrow_window_shots RECORD.sgf OUTPUT-FOLDER
 #include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 
@@ -57,6 +58,20 @@ bool shoot(const QString& record, const QDir& out, int position, bool maximised)
     window.menus().count->trigger();
     settle();
     window.grab().save(out.filePath(name + "-counting.png"));
+    if (position == 0 && !maximised) {
+        // The menus, opened one by one.
+        const QList<QAction*> menus = window.menuBar()->actions();
+        for (int i = 0; i < menus.size(); ++i) {
+            QMenu* menu = menus[i]->menu();
+            if (menu == nullptr || !menus[i]->isVisible()) {
+                continue;
+            }
+            menu->popup(window.mapToGlobal(QPoint(0, 0)));
+            settle();
+            menu->grab().save(out.filePath(QStringLiteral("menu-%1.png").arg(i)));
+            menu->close();
+        }
+    }
     return true;
 }
 

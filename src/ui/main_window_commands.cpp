@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "engine/navigation.h"
 #include "engine/orientation.h"
@@ -89,6 +90,14 @@ void TGoban::connectCommands() {
          {m_bars.newGame, m_bars.open, m_bars.save, m_bars.print, m_bars.textBoard, m_bars.connect,
           m_bars.correct, m_bars.realTime, m_bars.sendGame, m_bars.spectate}) {
         later->setEnabled(false);
+    }
+    // The separator above the history shows while the history holds a file.
+    for (QAction* entry : m_menus.history) {
+        connect(entry, &QAction::changed, this, [this] {
+            const bool any = std::any_of(m_menus.history.begin(), m_menus.history.end(),
+                                         [](const QAction* a) { return a->isVisible(); });
+            m_menus.historySeparator->setVisible(any);
+        });
     }
     m_boardMenu->setEnabled(false);
     connect(m_menus.textBoard, &QAction::changed, this,

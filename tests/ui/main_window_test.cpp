@@ -206,6 +206,13 @@ class MainWindowTest : public QObject {
             QCOMPARE(history[i]->objectName(), QStringLiteral("MenuFile%1").arg(13 + i));
             QVERIFY(!history[i]->isVisible());
         }
+        // The separator above them shows once a file is in the history.
+        QVERIFY(!window.menus().historySeparator->isVisible());
+        history[0]->setText(QStringLiteral("/tmp/a.ig1"));
+        history[0]->setVisible(true);
+        QVERIFY(window.menus().historySeparator->isVisible());
+        history[0]->setVisible(false);
+        QVERIFY(!window.menus().historySeparator->isVisible());
     }
 
     void hints() {

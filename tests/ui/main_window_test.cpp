@@ -292,6 +292,8 @@ class MainWindowTest : public QObject {
         QVERIFY(info->resultBox->showsLogo());
         QVERIFY(!window.sidePanel()->notes()->comment->isVisible());
         QCOMPARE(game.boardSize, 19);
+        // Without a BGfile line the shipped Goban.jpg is the board picture.
+        QVERIFY(!window.board()->look().picture.isNull());
         QVERIFY(window.menus().barStandard->isChecked());
         QVERIFY(window.menus().barBoard->isChecked());
         QVERIFY(window.menus().barLink->isChecked());
@@ -314,7 +316,9 @@ class MainWindowTest : public QObject {
     }
 
     void otherSettingsAtStartUp() {
-        writeSettings("Top=-20\r\nLeft=+20\r\nDefRo=13\r\nOpenMemo=1\r\nBar3=0\r\nN23=True\r\n");
+        writeSettings(
+            "Top=-20\r\nLeft=+20\r\nDefRo=13\r\nOpenMemo=1\r\nBar3=0\r\nN23=True\r\nBGfile=\r\n"
+            "Opt1=yes\r\n");
         GameState game;
         TGoban window(game);
         window.showAsStored();
@@ -326,6 +330,8 @@ class MainWindowTest : public QObject {
         QVERIFY(window.toolBars().link->isHidden());
         QVERIFY(!window.menus().barLink->isChecked());
         QVERIFY(window.menus().n23->isChecked());
+        QVERIFY(window.board()->look().picture.isNull());  // an empty BGfile: no picture
+        QVERIFY(!window.board()->look().opt1);             // "yes" is no number: off
     }
 
     void absurdBoundsStillGiveAWindowOnTheDesktop() {

@@ -33,7 +33,10 @@ QString lineBreaks(QString text) {
     return text;
 }
 
+// The handicap memory lives in the user folder, which is made when it is not there yet.
 std::string handicapMemoryFile() {
+    std::error_code ignored;
+    std::filesystem::create_directories(UserFolder(), ignored);
     return (UserFolder() / std::string(kHandicapMemoryFileName)).string();
 }
 

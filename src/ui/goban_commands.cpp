@@ -444,6 +444,7 @@ void GobanCommands::applyClockTimer() {
 }
 
 void GobanCommands::linkedModeChanged(bool on) {
+    m_linkedMode = on;
     if (on) {
         clockLinkedModeOn(m_clock);
     } else {
@@ -460,8 +461,11 @@ void GobanCommands::spectateChanged(bool on) {
 }
 
 void GobanCommands::moveMade() {
-    clockAfterMove(m_clock, realTimeModeOn() || correspondenceModeOn());
-    applyClockTimer();
+    clockAfterMove(m_clock, m_linkedMode || realTimeModeOn() || correspondenceModeOn());
+    // A move starts the second of the side now to move afresh.
+    if (m_clock.ticking()) {
+        m_clockTimer.start(m_clock.intervalMs);
+    }
 }
 
 }  // namespace kestrow

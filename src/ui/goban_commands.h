@@ -122,6 +122,7 @@ class GobanCommands : public QObject,
     std::unique_ptr<TIniFileAccess> m_settingsDialog;
     ReplayState m_replay;
     ClockTimerState m_clock;
+    bool m_linkedMode = false;  // a real-time or correspondence game of the link is on
     QTimer m_replayTimer;
     QTimer m_clockTimer;
 };

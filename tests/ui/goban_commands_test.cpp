@@ -275,6 +275,12 @@ class GobanCommandsTest : public QObject {
         InfoPanel* info = m_window->sidePanel()->info();
         m_commands->linkedModeChanged(true);
         QVERIFY(!m_commands->clockTimer().isActive());
+        // The first move after the mode was turned on starts the clocks.
+        emit m_window->clockTickRestarted();
+        QVERIFY(m_commands->clockTimer().isActive());
+        QCOMPARE(m_commands->clockTimer().interval(), 1000);
+        m_commands->linkedModeChanged(true);
+        QVERIFY(!m_commands->clockTimer().isActive());
         m_commands->clockTick();
         QCOMPARE(info->blackClock->text(), QString("29:59"));
         QCOMPARE(info->whiteClock->text(), QString("30:00"));

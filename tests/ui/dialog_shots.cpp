@@ -1,5 +1,5 @@
-// kestrow_dialog_shots: pictures of the new-game dialog, each tab of the settings dialog and the
-// main window during automatic replay, for looking at them by eye.
+// kestrow_dialog_shots: pictures of the new-game dialog and the game it starts, each tab of the
+// settings dialog and the main window during automatic replay, for looking at them by eye.
 //   kestrow_dialog_shots OUTPUT-FOLDER [RECORD.sgf]
 #include <QApplication>
 #include <QDir>
@@ -66,9 +66,10 @@ int main(int argc, char** argv) {
         emit newGame.sizeBox->lineEdit()->editingFinished();
         newGame.handicapBox->setCurrentText("3");
         ok = save(&newGame, out, "new_game_dialog.png") && ok;
-        newGame.reject();
+        newGame.okButton->click();
     });
     window.menus().newGame->trigger();
+    ok = save(&window, out, "window_new_game.png") && ok;
 
     // Each tab of the settings dialog.
     TIniFileAccess& dialog = commands->settingsDialog();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "engine/placement.h"
 
 namespace kestrow {
@@ -39,6 +41,27 @@ TEST(DecrementClock, RunsOnIntoNegativeTime) {
     for (const char* expected : {"00:01", "00:00", "-00:01", "-00:02"}) {
         clock = decrementClock(clock);
         EXPECT_EQ(clock, expected);
+    }
+}
+
+// The clock text of a number of seconds, written independently of the code under test.
+std::string clockText(long long total) {
+    std::string text = total < 0 ? "-" : "";
+    const long long t = total < 0 ? -total : total;
+    char buffer[32];
+    if (t >= 3600) {
+        std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", t / 3600, t % 3600 / 60, t % 60);
+    } else {
+        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", t / 60, t % 60);
+    }
+    return text + buffer;
+}
+
+TEST(DecrementClock, CountsDownTwoHoursIntoNegativeTimeSecondBySecond) {
+    std::string clock = clockText(7200);
+    for (long long n = 7199; n >= -3700; --n) {
+        clock = decrementClock(clock);
+        ASSERT_EQ(clock, clockText(n)) << n;
     }
 }
 

@@ -11,14 +11,12 @@
 
 namespace kestrow {
 
-static_assert(std::tuple_size_v<RecentFiles> == kHistorySize);
-
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-RecordFileCommands::RecordFileCommands(GameState& game, RecentFiles& history, RecordFileHost& host,
+RecordFileCommands::RecordFileCommands(GameState& game, HistoryList& history, RecordFileHost& host,
                                        std::string untitledCaption)
     : m_game(game), m_history(history), m_host(host), m_untitled(std::move(untitledCaption)) {
     m_currentFolder = CutToCp932Bytes(m_host.firstDir(), kMaxTextBytes);

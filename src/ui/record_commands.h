@@ -6,27 +6,17 @@
 #include <string>
 #include <vector>
 
-#include <array>
-
 #include "engine/game_state.h"
+#include "records/history.h"
+#include "records/record_text.h"
 
 namespace kestrow {
 
 enum class Answer { Yes, No, Cancel };
 
-// The record's lines, as the record readers and writers hold them.
-using RecordText = std::vector<std::string>;
-
-// The recently used files, most recent first (the settings' history list).
-using RecentFiles = std::array<std::string, 16>;
-
-// The save dialog's two file types.
-constexpr int kSaveDialogIg1 = 1;
-constexpr int kSaveDialogSgf = 2;
-
 struct SaveChoice {
     std::string path;
-    int type = kSaveDialogIg1;
+    int type = kSaveTypeIg1;
 };
 
 inline constexpr const char* kUnsavedQuestion = "棋譜が変更されています。\r\n保存しますか？";
@@ -77,7 +67,7 @@ class RecordFileHost {
 
 class RecordFileCommands {
   public:
-    RecordFileCommands(GameState& game, RecentFiles& history, RecordFileHost& host,
+    RecordFileCommands(GameState& game, HistoryList& history, RecordFileHost& host,
                        std::string untitledCaption);
 
     // The unsaved-changes question when the record (or, with `withComment`, the comment) is
@@ -109,14 +99,14 @@ class RecordFileCommands {
     void markUserColour();
 
     GameState& m_game;
-    RecentFiles& m_history;
+    HistoryList& m_history;
     RecordFileHost& m_host;
     std::string m_untitled;
     RecordText m_text;
     std::string m_currentFolder;
     std::string m_saveDialogFolder;
     std::string m_lastSaveDialogFile;
-    int m_lastSaveType = kSaveDialogIg1;
+    int m_lastSaveType = kSaveTypeIg1;
 };
 
 // The folder part of a path with its trailing "/" (empty when the path has none).

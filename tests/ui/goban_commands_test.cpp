@@ -101,7 +101,7 @@ class GobanCommandsTest : public QObject {
     void saveAsOffersNumberedNames() {
         m_game->blackName = "A";
         m_game->whiteName = "B";
-        m_saveAnswer = SaveChoice{s(path("A vs B01.IG1")), kSaveDialogIg1};
+        m_saveAnswer = SaveChoice{s(path("A vs B01.IG1")), kSaveTypeIg1};
         m_window->menus().save->trigger();
         QCOMPARE(m_dialogs.value(0),
                  "save|IG1ﾌｧｲﾙ(*.IG1)|*.IG1|SGFﾌｧｲﾙ(*.SGF)|*.SGF|" + folder() + "|A vs B01.IG1|1");
@@ -116,13 +116,13 @@ class GobanCommandsTest : public QObject {
     void failedSaveKeepsTheOldFile() {
         // Tests run as root, where a read-only folder still takes writes: the new name lies
         // below a regular file, which nobody can create.
-        m_saveAnswer = SaveChoice{s(path("kept.IG1")), kSaveDialogIg1};
+        m_saveAnswer = SaveChoice{s(path("kept.IG1")), kSaveTypeIg1};
         m_window->menus().saveAs->trigger();
         const std::string before = test::ReadFileBytes(s(path("kept.IG1")));
         QVERIFY(!before.empty());
         QVERIFY(PlayMove(*m_game, {3, 3}, 0, true));
         m_window->setRecordModified(true);
-        m_saveAnswer = SaveChoice{s(path("kept.IG1") + "/below.IG1"), kSaveDialogIg1};
+        m_saveAnswer = SaveChoice{s(path("kept.IG1") + "/below.IG1"), kSaveTypeIg1};
         BoxCloser closer;
         m_window->menus().saveAs->trigger();
         QCOMPARE(closer.texts.size(), 1);

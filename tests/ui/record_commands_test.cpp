@@ -126,14 +126,14 @@ class RecordCommandsTest : public ::testing::Test {
         m_host.modified = true;
     }
     void saveNewRecord(const std::string& name) {
-        m_host.saveAnswers.push_back({path(name), kSaveDialogIg1});
+        m_host.saveAnswers.push_back({path(name), kSaveTypeIg1});
         ASSERT_TRUE(m_commands->saveRecordAs());
     }
 
     fs::path m_dir;
     GameState m_game;
     TruncationAnswer m_events;
-    RecentFiles m_history{};
+    HistoryList m_history{};
     ScriptedHost m_host;
     std::optional<RecordFileCommands> m_commands;
 };
@@ -141,7 +141,7 @@ class RecordCommandsTest : public ::testing::Test {
 TEST_F(RecordCommandsTest, SaveAsOffersNumberedNamesInTheRecordFolder) {
     m_game.blackName = "A";
     m_game.whiteName = "B";
-    m_host.saveAnswers.push_back({path("A vs B01.IG1"), kSaveDialogIg1});
+    m_host.saveAnswers.push_back({path("A vs B01.IG1"), kSaveTypeIg1});
     ASSERT_TRUE(m_commands->saveRecord());
     EXPECT_EQ(m_host.dialogs.back(),
               "save|IG1ﾌｧｲﾙ(*.IG1)|*.IG1|SGFﾌｧｲﾙ(*.SGF)|*.SGF|" + folder() + "|A vs B01.IG1|1");
@@ -168,13 +168,13 @@ TEST_F(RecordCommandsTest, SaveAsOffersThePlainNameWhenAllHundredExist) {
 
 TEST_F(RecordCommandsTest, SaveAsTypeDecidesTheExtension) {
     play({{4, 4}, {16, 16}});
-    m_host.saveAnswers.push_back({path("game.IG1"), kSaveDialogSgf});
+    m_host.saveAnswers.push_back({path("game.IG1"), kSaveTypeSgf});
     ASSERT_TRUE(m_commands->saveRecordAs());
     EXPECT_EQ(m_host.title(), path("game.SGF"));
     EXPECT_FALSE(fs::exists(m_dir / "game.IG1"));
     EXPECT_EQ(read("game.SGF").substr(0, 2), "(;");
 
-    m_host.saveAnswers.push_back({path("game"), kSaveDialogIg1});
+    m_host.saveAnswers.push_back({path("game"), kSaveTypeIg1});
     ASSERT_TRUE(m_commands->saveRecordAs());
     EXPECT_EQ(m_host.title(), path("game.IG1"));
     EXPECT_TRUE(fs::exists(m_dir / "game.IG1"));
@@ -190,7 +190,7 @@ TEST_F(RecordCommandsTest, OverwriteQuestionYesSavesToTheAskedName) {
     write("old.IG1", "old text\n");
     play({{4, 4}});
     m_host.overwrite = true;
-    m_host.saveAnswers.push_back({path("old.IG1"), kSaveDialogIg1});
+    m_host.saveAnswers.push_back({path("old.IG1"), kSaveTypeIg1});
     ASSERT_TRUE(m_commands->saveRecordAs());
     EXPECT_EQ(m_host.questions.back(), "同名のファイルがあります。\r\n上書き保存しますか？");
     EXPECT_NE(read("old.IG1"), "old text\r\n");
@@ -202,7 +202,7 @@ TEST_F(RecordCommandsTest, OverwriteQuestionCancelKeepsFileAndTitle) {
     write("old.IG1", "old text\n");
     play({{4, 4}});
     m_host.overwrite = false;
-    m_host.saveAnswers.push_back({path("old.IG1"), kSaveDialogIg1});
+    m_host.saveAnswers.push_back({path("old.IG1"), kSaveTypeIg1});
     EXPECT_FALSE(m_commands->saveRecordAs());
     EXPECT_EQ(read("old.IG1"), "old text\n");
     EXPECT_EQ(m_host.title(), kUntitled);
@@ -290,7 +290,7 @@ TEST_F(RecordCommandsTest, UnsavedQuestionGuardsOpen) {
 
     // Yes saves first: the untitled record goes through save as.
     m_host.nextAnswer = Answer::Yes;
-    m_host.saveAnswers.push_back({path("saved.IG1"), kSaveDialogIg1});
+    m_host.saveAnswers.push_back({path("saved.IG1"), kSaveTypeIg1});
     m_commands->openCommand();
     EXPECT_TRUE(fs::exists(m_dir / "saved.IG1"));
     EXPECT_EQ(m_host.title(), path("a.IG1"));
@@ -397,7 +397,7 @@ TEST_F(RecordCommandsTest, FailedSaveLeavesTheOldFileAndTheChangedMark) {
 
     // Save as into the impossible place: the title goes back to what it was.
     m_host.setTitle(path("kept.IG1"));
-    m_host.saveAnswers.push_back({path("kept.IG1") + "/x.IG1", kSaveDialogIg1});
+    m_host.saveAnswers.push_back({path("kept.IG1") + "/x.IG1", kSaveTypeIg1});
     EXPECT_FALSE(m_commands->saveRecordAs());
     EXPECT_EQ(m_host.title(), path("kept.IG1"));
     EXPECT_TRUE(m_host.modified);

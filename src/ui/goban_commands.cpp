@@ -265,10 +265,7 @@ void GobanCommands::dropFiles(const QStringList& paths) {
 // ---- new game ----
 
 void GobanCommands::newGame() {
-    PlayerList list{m_window.players().names, m_window.players().ids};
-    kestrow::newGame(m_game, m_newGameForm, list, *this);
-    m_window.players().names = list.names;
-    m_window.players().ids = list.ids;
+    kestrow::newGame(m_game, m_newGameForm, m_window.players(), *this);
     m_window.refreshFromGame();
 }
 
@@ -295,8 +292,8 @@ bool GobanCommands::resolveUnsavedChanges() {
 bool GobanCommands::runNewGameDialog(NewGameForm& form) {
     form.myName = m_window.settings().myName;
     form.myId = m_window.settings().myId;
-    form.open(handicapMemoryFile(), PlayerList{m_window.players().names, m_window.players().ids},
-              realTimeModeOn(), correspondenceModeOn(), rtButtonOn());
+    form.open(handicapMemoryFile(), m_window.players(), realTimeModeOn(), correspondenceModeOn(),
+              rtButtonOn());
     return m_newGameDialog->execute(form);
 }
 

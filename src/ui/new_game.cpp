@@ -26,31 +26,17 @@ std::string_view withoutRo(std::string_view text) {
     return text;
 }
 
-}  // namespace
-
-bool PlayerList::add(const std::string& name, const std::string& id) {
-    if (name.empty()) {
-        return false;
-    }
-    const std::string folded = foldNameCase(name);
-    for (const std::string& listed : names) {
-        if (foldNameCase(listed) == folded) {
-            return false;
-        }
-    }
-    names.push_back(name);
-    ids.push_back(id);
-    return true;
-}
-
-const std::string* PlayerList::idOf(std::string_view name) const {
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) {
-            return i < ids.size() ? &ids[i] : nullptr;
+// The ID of the first player-box item equal to the name; null when the name is no item.
+const std::string* idOfItem(const PlayerPanel& players, std::string_view name) {
+    for (size_t i = 0; i < players.names.size() && i < players.ids.size(); ++i) {
+        if (players.names[i] == name) {
+            return &players.ids[i];
         }
     }
     return nullptr;
 }
+
+}  // namespace
 
 int sizeFromText(std::string_view text) {
     const int size = IntOrDefault(withoutRo(text), 19);
@@ -64,7 +50,7 @@ std::string NewGameForm::caption(Side side) const {
     return std::string(down ? "私" : "　") + (side == Side::Black ? "黒番" : "白番");
 }
 
-void NewGameForm::open(const std::string& file, const PlayerList& list, bool realTimeMode,
+void NewGameForm::open(const std::string& file, const PlayerPanel& list, bool realTimeMode,
                        bool correspondenceMode, bool rtButtonOn) {
     memoryFile = file;
     memory.load(memoryFile);
@@ -109,7 +95,7 @@ void NewGameForm::playerChanged(Side side, const std::string& text) {
         handicapText = remembered->handicap;
         komiText = remembered->komi;
     }
-    if (const std::string* id = players.idOf(text)) {
+    if (const std::string* id = idOfItem(players, text)) {
         (side == Side::Black ? blackId : whiteId) = *id;
     }
 }
@@ -154,7 +140,7 @@ std::string newGameAnnouncement(const std::string& yourName, int handicap, bool 
            "/打ち切りでセットしました。";
 }
 
-bool startNewGame(GameState& game, const NewGameForm& form, PlayerList& players,
+bool startNewGame(GameState& game, const NewGameForm& form, PlayerPanel& players,
                   NewGameHost& host) {
     // The record and the position start empty.
     ResetGame(game);
@@ -165,8 +151,8 @@ bool startNewGame(GameState& game, const NewGameForm& form, PlayerList& players,
     game.whiteName = form.whiteName;
     game.whiteId = form.whiteId;
     host.showPlayerNames(game.blackName, game.whiteName);
-    bool listChanged = players.add(game.blackName, game.blackId);
-    listChanged = players.add(game.whiteName, game.whiteId) || listChanged;
+    bool listChanged = AddPlayerName(players, game.blackName, game.blackId);
+    listChanged = AddPlayerName(players, game.whiteName, game.whiteId) || listChanged;
     if (listChanged) {
         host.playerListChanged();
     }
@@ -224,7 +210,7 @@ bool startNewGame(GameState& game, const NewGameForm& form, PlayerList& players,
     return true;
 }
 
-void newGame(GameState& game, NewGameForm& form, PlayerList& players, NewGameHost& host) {
+void newGame(GameState& game, NewGameForm& form, PlayerPanel& players, NewGameHost& host) {
     if (host.rtButtonOn()) {
         host.sendToLink("Who", "");
     }

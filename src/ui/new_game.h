@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "engine/players.h"
 #include "ui/handicap_memory.h"
 
 namespace kestrow {
@@ -21,16 +22,6 @@ inline const std::vector<std::string> kNewGameTimeItems = {
     "10分", "15分", "20分", "25分", "30分", "35分", "40分", "45分", "50分", "55分", "60分"};
 inline const std::vector<std::string> kGameKindItems = {"普通の碁", "ＲＴ碁", "ＳＤ碁"};
 
-// The names of the two player boxes of the main window with the parallel list of IDs.
-struct PlayerList {
-    std::vector<std::string> names = {"まね碁くん", "Auto"};
-    std::vector<std::string> ids = {"", ""};
-    // Adds a non-empty name not listed yet (letter case ignored); true when it was added.
-    bool add(const std::string& name, const std::string& id);
-    // The ID of the first item equal to the name, or nullopt when the name is no item.
-    const std::string* idOf(std::string_view name) const;
-};
-
 enum class Side { Black, White };
 
 // The state of TShinkiForm; the window shows it and forwards every user change here.
@@ -40,7 +31,7 @@ class NewGameForm {
 
     // Opening the dialog: the memory file, the player lists, the game kind from the link state
     // and, when neither colour button is down, "　黒番" pressed.
-    void open(const std::string& memoryFile, const PlayerList& players, bool realTimeMode,
+    void open(const std::string& memoryFile, const PlayerPanel& players, bool realTimeMode,
               bool correspondenceMode, bool rtButtonOn);
     // OK: the opponent's handicap and komi go into the memory, which is written back whole.
     // Returns the message for the user when the file could not be written.
@@ -60,7 +51,7 @@ class NewGameForm {
     std::string myName, myId;
     HandicapMemory memory;
     std::string memoryFile;
-    PlayerList players;
+    PlayerPanel players;
 
     bool blackDown = false, whiteDown = false;
     std::string blackName, blackId, whiteName, whiteId;
@@ -114,10 +105,11 @@ std::string newGameAnnouncement(const std::string& yourName, int handicap, bool 
                                 const std::string& timeText);
 
 // "新規対局(&N)": the whole command. The form keeps the last dialog values between calls.
-void newGame(GameState& game, NewGameForm& form, PlayerList& players, NewGameHost& host);
+void newGame(GameState& game, NewGameForm& form, PlayerPanel& players, NewGameHost& host);
 
 // The steps after a confirmed dialog (the reset of the game to the link announcement).
 // Returns false when a size or handicap text was no number (the steps before stay done).
-bool startNewGame(GameState& game, const NewGameForm& form, PlayerList& players, NewGameHost& host);
+bool startNewGame(GameState& game, const NewGameForm& form, PlayerPanel& players,
+                  NewGameHost& host);
 
 }  // namespace kestrow

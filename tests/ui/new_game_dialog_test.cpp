@@ -23,7 +23,7 @@ class NewGameDialogTest : public QObject {
     }
 
     void opensWithTheInitialValues() {
-        PlayerList players;
+        PlayerPanel players;
         m_form.open(m_file, players, false, false, false);
         TShinkiForm dialog;
         dialog.attach(m_form);
@@ -50,7 +50,7 @@ class NewGameDialogTest : public QObject {
     }
 
     void colourButtonsSwapAndRelease() {
-        PlayerList players;
+        PlayerPanel players;
         m_form.open(m_file, players, false, false, false);
         TShinkiForm dialog;
         dialog.attach(m_form);
@@ -67,7 +67,7 @@ class NewGameDialogTest : public QObject {
     }
 
     void sizeLimitsTheHandicap() {
-        PlayerList players;
+        PlayerPanel players;
         m_form.open(m_file, players, false, false, false);
         TShinkiForm dialog;
         dialog.attach(m_form);
@@ -91,8 +91,8 @@ class NewGameDialogTest : public QObject {
         HandicapMemory memory;
         memory.remember("abc", "3", "0.5");
         QVERIFY(!memory.save(m_file));
-        PlayerList players;
-        players.add("abc", "AB77");
+        PlayerPanel players;
+        AddPlayerName(players, "abc", "AB77");
         m_form.open(m_file, players, false, false, false);
         TShinkiForm dialog;
         QTimer::singleShot(0, &dialog, [&dialog] {
@@ -110,7 +110,7 @@ class NewGameDialogTest : public QObject {
     }
 
     void cancelWritesNothing() {
-        PlayerList players;
+        PlayerPanel players;
         m_form.open(m_file, players, false, false, false);
         TShinkiForm dialog;
         QTimer::singleShot(0, &dialog, [&dialog] { dialog.cancelButton->click(); });

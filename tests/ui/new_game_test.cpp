@@ -35,7 +35,7 @@ class NewGameFormTest : public ::testing::Test {
     fs::path m_dir;
     std::string m_file;
     NewGameForm m_form;
-    PlayerList m_players;
+    PlayerPanel m_players;
 };
 
 TEST_F(NewGameFormTest, OpensWithBlackPressedForTheUser) {
@@ -131,7 +131,7 @@ TEST_F(NewGameFormTest, AKnownOpponentFillsInHandicapKomiAndId) {
     HandicapMemory stored;
     stored.remember("abc", "3", "0.5");
     ASSERT_FALSE(stored.save(m_file));
-    m_players.add("ABC", "AB123");
+    AddPlayerName(m_players, "ABC", "AB123");
     m_form.open(m_file, m_players, false, false, false);
     m_form.playerChanged(Side::White, "abc");
     EXPECT_EQ(m_form.handicapText, "3");
@@ -215,7 +215,7 @@ class NewGameCommandTest : public ::testing::Test {
     }
     GameState m_game;
     NewGameForm m_form;
-    PlayerList m_players;
+    PlayerPanel m_players;
     FakeHost m_host;
 };
 

@@ -1,5 +1,6 @@
 // The file, new-game, settings, replay and clock commands on the main window (offscreen), with
 // the file dialogs and questions answered by the test.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -19,15 +20,19 @@
 namespace kestrow {
 namespace {
 
-// Closes every message box that comes up, keeping its text.
+// Answers every message box that comes up with the given button (or closes it), keeping its text.
 class BoxCloser : public QObject {
   public:
-    BoxCloser() {
+    explicit BoxCloser(QMessageBox::StandardButton answer = QMessageBox::Ok) {
         m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
+        connect(&m_timer, &QTimer::timeout, this, [this, answer] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 texts << box->text();
-                box->done(QMessageBox::Ok);
+                if (QAbstractButton* button = box->button(answer)) {
+                    button->click();
+                } else {
+                    box->done(QMessageBox::Ok);
+                }
             }
         });
         m_timer.start();
@@ -111,6 +116,38 @@ class GobanCommandsTest : public QObject {
         m_window->menus().saveAs->trigger();
         QVERIFY(m_dialogs.value(1).contains("|A vs B02.IG1|1"));
         QCOMPARE(m_window->windowTitle(), untitledCaption);
+    }
+
+    void saveAsTypeOverwriteAndTruncationQuestions() {
+        // Type 2 with a typed .IG1 name saves SGF under .SGF.
+        QVERIFY(PlayMove(*m_game, {3, 3}, 0, true));
+        QVERIFY(PlayMove(*m_game, {15, 15}, 1, true));
+        m_saveAnswer = SaveChoice{s(path("game.IG1")), kSaveTypeSgf};
+        m_window->menus().saveAs->trigger();
+        QCOMPARE(m_window->windowTitle(), path("game.SGF"));
+        QVERIFY(!QFile::exists(path("game.IG1")));
+        QVERIFY(test::ReadFileBytes(s(path("game.SGF"))).starts_with("(;"));
+
+        // The same name again: the overwrite question, answered Yes, saves to that name.
+        {
+            BoxCloser yes(QMessageBox::Yes);
+            m_saveAnswer = SaveChoice{s(path("game.SGF")), kSaveTypeSgf};
+            m_window->menus().saveAs->trigger();
+            QCOMPARE(yes.texts, QStringList{"同名のファイルがあります。\n上書き保存しますか？"});
+        }
+        QCOMPARE(m_window->windowTitle(), path("game.SGF"));
+
+        // Saving before the last move asks about cutting; No keeps every move.
+        m_window->menus().first->trigger();
+        {
+            BoxCloser no(QMessageBox::No);
+            m_window->menus().save->trigger();
+            QCOMPARE(no.texts, QStringList{"この手以降の手を切り捨てます。\nよろしいですか？"});
+        }
+        QCOMPARE(m_game->lastMove, 2);
+        m_openAnswer = path("game.SGF");
+        m_window->menus().open->trigger();
+        QCOMPARE(m_game->lastMove, 2);
     }
 
     void failedSaveKeepsTheOldFile() {

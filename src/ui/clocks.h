@@ -58,8 +58,7 @@ struct ReplayState {
 };
 
 // "自動鑑賞(&A)": flips the mode; on, blinking stops and the speed goes to 10; off, blinking
-// comes back. A running replay goes on until Pause is pressed (its button is hidden with the
-// other controls, so turning the mode off also stops it).
+// comes back and a running replay stops, since the Pause button is hidden with the controls.
 void toggleReplayMode(ReplayState& replay);
 // The speed scroll bar moved.
 void setReplaySpeed(ReplayState& replay, int speed);

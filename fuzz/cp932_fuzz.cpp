@@ -1,6 +1,8 @@
 // Decoding outside bytes and measuring and cutting the text never reads or writes out of bounds.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "text/cp932.h"
@@ -13,9 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (kestrow::Cp932Width(cut) > width / 2) {
         __builtin_trap();
     }
+    // CP932 maps some characters many-to-one (U+00AC and U+FFE2 are both 0x81CA), so the text
+    // need not come back, but the bytes the encoder writes must read and write back the same.
     const kestrow::Cp932Encoding encoded = kestrow::Utf8ToCp932(text);
-    if (encoded.ok() && kestrow::Cp932ToUtf8(encoded.bytes).value_or("") != text) {
-        __builtin_trap();
+    if (encoded.ok()) {
+        const std::optional<std::string> decoded = kestrow::Cp932ToUtf8(encoded.bytes);
+        if (!decoded || kestrow::Utf8ToCp932(*decoded).bytes != encoded.bytes) {
+            __builtin_trap();
+        }
     }
     return 0;
 }

@@ -32,7 +32,7 @@ inline std::vector<Point> MovesOf(const GameState& game) {
 inline bool LoadBytes(const uint8_t* data, size_t size, RecordFormat format, GameState& game) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> comment;
-    const RecordText text = SplitLines(DecodeRecordBytes(bytes));
+    const RecordText text = SplitLines(DecodeExternalText(bytes));
     const GameState before = game;
     const RecordResult result = LoadRecordText(game, text, format, comment);
     if (!result.ok()) {

@@ -13,58 +13,6 @@
 #include "text/cp932.h"
 
 namespace kestrow {
-namespace {
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// UTF-16 (after its byte-order mark) to UTF-8; unpaired surrogates and an odd last byte become
-// U+FFFD.
-std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-    std::string out;
-    out.reserve(bytes.size());
-    const auto unit = [&](size_t i) {
-        const auto a = static_cast<unsigned char>(bytes[i]);
-        const auto b = static_cast<unsigned char>(bytes[i + 1]);
-        return static_cast<char32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
-    };
-    size_t i = 0;
-    while (i + 1 < bytes.size()) {
-        const char32_t u = unit(i);
-        i += 2;
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < bytes.size()) {
-            const char32_t low = unit(i);
-            if (low >= 0xDC00 && low <= 0xDFFF) {
-                i += 2;
-                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
-                continue;
-            }
-        }
-        appendUtf8(out, (u >= 0xD800 && u <= 0xDFFF) ? 0xFFFD : u);
-    }
-    if (i < bytes.size()) {
-        appendUtf8(out, 0xFFFD);
-    }
-    return out;
-}
-
-}  // namespace
-
 RecordText SplitLines(std::string_view text) {
     RecordText lines;
     size_t start = 0;
@@ -83,17 +31,6 @@ RecordText SplitLines(std::string_view text) {
         lines.emplace_back(text.substr(start));
     }
     return lines;
-}
-
-std::string DecodeRecordBytes(std::string_view bytes) {
-    if (bytes.size() >= 2) {
-        const auto a = static_cast<unsigned char>(bytes[0]);
-        const auto b = static_cast<unsigned char>(bytes[1]);
-        if ((a == 0xFF && b == 0xFE) || (a == 0xFE && b == 0xFF)) {
-            return utf16ToUtf8(bytes.substr(2), a == 0xFE);
-        }
-    }
-    return DecodeExternalText(bytes);
 }
 
 std::string CannotOpenMessage(const std::string& path) {
@@ -126,7 +63,7 @@ RecordFile ReadRecordFile(const std::filesystem::path& path) {
         result.error = CannotOpenMessage(path.string());
         return result;
     }
-    result.lines = SplitLines(DecodeRecordBytes(bytes));
+    result.lines = SplitLines(DecodeExternalText(bytes));
     return result;
 }
 

@@ -26,9 +26,6 @@ constexpr std::uintmax_t kMaxRecordFileBytes = 16 * 1024 * 1024;
 // end adds no empty line.
 RecordText SplitLines(std::string_view text);
 
-// Bytes of a record file to UTF-8: UTF-16 with a byte-order mark, else as DecodeExternalText.
-std::string DecodeRecordBytes(std::string_view bytes);
-
 struct RecordFile {
     RecordText lines;
     std::string error;  // "ファイル %s は開けません" and the like; empty on success

@@ -53,18 +53,6 @@ TEST(SplitLines, EveryKindOfLineEndEndsALine) {
     }
 }
 
-TEST(DecodeRecordBytes, ReadsCp932Utf8AndUtf16) {
-    EXPECT_EQ(DecodeRecordBytes("\x8d\x95 PB"), "黒 PB");
-    EXPECT_EQ(DecodeRecordBytes("黒 PB"), "黒 PB");
-    EXPECT_EQ(DecodeRecordBytes(std::string("\xff\xfe(\0;\0\xd2\x9e", 8)), "(;黒");
-    EXPECT_EQ(DecodeRecordBytes(std::string("\xfe\xff\0(\x9e\xd2", 6)), "(黒");
-    EXPECT_EQ(DecodeRecordBytes(std::string("\xff\xfe\x3d\xd8\x00\xde", 6)), "\xF0\x9F\x98\x80");
-    EXPECT_EQ(DecodeRecordBytes(std::string("\xff\xfe\x3d\xd8"
-                                            "a",
-                                            5)),
-              "\uFFFD\uFFFD");
-}
-
 TEST_F(TempFolder, ReadingAFileGivesItsLines) {
     writeBytes(file("a.IG1"), "#C\r\n\x8d\x95\x94\xd4:Taro\r\nINT 19 0\r\n");
     const RecordFile read = ReadRecordFile(file("a.IG1"));

@@ -66,5 +66,17 @@ TEST(Cp932, CodePointsRoundTrip) {
     EXPECT_EQ(CodePointsToUtf8(Utf8ToCodePoints(text)), text);
 }
 
+TEST(Cp932, ExternalTextReadsCp932Utf8AndUtf16) {
+    EXPECT_EQ(DecodeExternalText("\x8d\x95 PB"), "黒 PB");
+    EXPECT_EQ(DecodeExternalText("黒 PB"), "黒 PB");
+    EXPECT_EQ(DecodeExternalText(std::string("\xff\xfe(\0;\0\xd2\x9e", 8)), "(;黒");
+    EXPECT_EQ(DecodeExternalText(std::string("\xfe\xff\0(\x9e\xd2", 6)), "(黒");
+    EXPECT_EQ(DecodeExternalText(std::string("\xff\xfe\x3d\xd8\x00\xde", 6)), "\xF0\x9F\x98\x80");
+    EXPECT_EQ(DecodeExternalText(std::string("\xff\xfe\x3d\xd8"
+                                             "a",
+                                             5)),
+              "\uFFFD\uFFFD");
+}
+
 }  // namespace
 }  // namespace kestrow

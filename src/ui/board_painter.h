@@ -12,19 +12,12 @@
 
 #include "engine/game_state.h"
 #include "ui/board_geometry.h"
+#include "ui/qt_convert.h"
 #include "ui/settings.h"
 
 class QPainter;
 
 namespace kestrow {
-
-// 0x00BBGGRR values to and from Qt colours.
-inline QColor ToQColor(int32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
-inline int32_t FromQColor(const QColor& colour) {
-    return static_cast<int32_t>(colour.red() | (colour.green() << 8) | (colour.blue() << 16));
-}
 
 // How the board looks: effective colours, the stone table, the picture (unfitted) and options.
 struct BoardLook {

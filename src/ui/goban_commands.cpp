@@ -13,25 +13,12 @@
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
 #include "ui/new_game_dialog.h"
+#include "ui/qt_convert.h"
 #include "ui/side_panel.h"
 
 namespace kestrow {
 
 namespace {
-
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string s(const QString& text) {
-    return text.toStdString();
-}
-
-QString lineBreaks(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 // The handicap memory lives in the user folder, which is made when it is not there yet.
 std::string handicapMemoryFile() {

@@ -18,6 +18,7 @@
 #include "text/cp932.h"
 #include "ui/board_widget.h"
 #include "ui/fonts.h"
+#include "ui/qt_convert.h"
 #include "ui/toolbar_icons.h"
 #include "ui/window_events.h"
 
@@ -26,12 +27,6 @@ namespace {
 
 constexpr int kSplitterWidth = 8;
 constexpr int kMinimumPanel = 2;
-
-QString lineBreaks(QString text) {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
 
 }  // namespace
 

@@ -5,18 +5,11 @@
 #include <QSignalBlocker>
 
 #include "ui/fonts.h"
+#include "ui/qt_convert.h"
 
 namespace kestrow {
 
 namespace {
-
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string s(const QString& text) {
-    return text.toStdString();
-}
 
 QStringList items(const std::vector<std::string>& list) {
     QStringList result;

@@ -16,32 +16,17 @@
 #include "text/cp932.h"
 #include "text/forms.h"
 #include "ui/fonts.h"
+#include "ui/qt_convert.h"
 
 namespace kestrow {
 
 namespace {
 
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-std::string s(const QString& text) {
-    return text.toStdString();
-}
-
-QColor toQColor(int32_t value) {
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-int32_t fromQColor(const QColor& colour) {
-    return static_cast<int32_t>(colour.red() | (colour.green() << 8) | (colour.blue() << 16));
-}
-
 void showSwatch(QPushButton* swatch, int32_t value) {
     swatch->setProperty("colour", value);
     swatch->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; }")
-            .arg(toQColor(value).name()));
+            .arg(ToQColor(value).name()));
 }
 
 QPushButton* makeSwatch(QWidget* parent, int size) {
@@ -318,8 +303,8 @@ void TIniFileAccess::buildBoardTab() {
     connect(blackSwatch, &QPushButton::clicked, this, [this] { pickColour(blackSwatch, nullptr); });
     connect(whiteSwatch, &QPushButton::clicked, this, [this] { pickColour(whiteSwatch, nullptr); });
     connect(charLabel, &QPushButton::clicked, this, [this] {
-        if (const auto colour = chooseColour(toQColor(charLabel->property("colour").toInt()))) {
-            charLabel->setProperty("colour", fromQColor(*colour));
+        if (const auto colour = chooseColour(ToQColor(charLabel->property("colour").toInt()))) {
+            charLabel->setProperty("colour", FromQColor(*colour));
             charLabel->setStyleSheet(QStringLiteral("color: %1;").arg(colour->name()));
         }
     });
@@ -411,11 +396,11 @@ void TIniFileAccess::buildThisBoardTab() {
 }
 
 void TIniFileAccess::pickColour(QPushButton* swatch, std::string* boardValue) {
-    const QColor initial = toQColor(swatch->property("colour").toInt());
+    const QColor initial = ToQColor(swatch->property("colour").toInt());
     if (const std::optional<QColor> colour = chooseColour(initial)) {
-        showSwatch(swatch, fromQColor(*colour));
+        showSwatch(swatch, FromQColor(*colour));
         if (boardValue) {
-            *boardValue = std::to_string(fromQColor(*colour));
+            *boardValue = std::to_string(FromQColor(*colour));
         }
     }
 }
@@ -456,7 +441,7 @@ void TIniFileAccess::fill(const SettingsForm& form) {
     showSwatch(blackSwatch, form.blackColor);
     showSwatch(whiteSwatch, form.whiteColor);
     charLabel->setProperty("colour", form.charColor);
-    charLabel->setStyleSheet(QStringLiteral("color: %1;").arg(toQColor(form.charColor).name()));
+    charLabel->setStyleSheet(QStringLiteral("color: %1;").arg(ToQColor(form.charColor).name()));
     bgFile->setText(q(form.bgFile));
     defRo->setEditText(q(form.defRoText));
     firstDir->setText(q(form.firstDir));

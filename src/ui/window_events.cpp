@@ -4,16 +4,9 @@
 
 #include "ui/board_widget.h"
 #include "ui/main_window.h"
+#include "ui/qt_convert.h"
 
 namespace kestrow {
-namespace {
-
-QString q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-}  // namespace
-
 void WindowEvents::drawStone(int x, int y) {
     m_window.board()->drawStone(x, y);
 }

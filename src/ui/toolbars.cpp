@@ -1,5 +1,6 @@
 #include "ui/toolbars.h"
 
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -93,10 +94,13 @@ ToolBars BuildToolBars(QWidget* parent) {
 
     QToolBar* b = bars.board;
     // The move display: a sunken read-only box that takes the keyboard focus for the board's keys.
+    // It is 97 pixels wide, or wider when the font needs room for the longest label.
     bars.moveLabel = new QLabel(QStringLiteral("0手まで"), b);
     bars.moveLabel->setObjectName(QStringLiteral("MoveLabel"));
-    bars.moveLabel->setFixedSize(97, 22);
     bars.moveLabel->setFont(PixelFont(kPGothic, 12));
+    const int longestLabel =
+        QFontMetrics(bars.moveLabel->font()).horizontalAdvance(QStringLiteral("白4000手：Z25まで"));
+    bars.moveLabel->setFixedSize(std::max(97, longestLabel + 8), 22);
     bars.moveLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     bars.moveLabel->setAutoFillBackground(true);
     bars.moveLabel->setBackgroundRole(QPalette::Base);

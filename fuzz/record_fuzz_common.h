@@ -10,6 +10,7 @@
 #include "engine/game_state.h"
 #include "records/record_load.h"
 #include "records/record_text.h"
+#include "text/cp932.h"
 
 namespace kestrow::fuzz {
 

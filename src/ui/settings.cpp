@@ -2,18 +2,15 @@
 // written atomically at shutdown, and the folders the program uses.
 #include "ui/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "records/record_text.h"
 #include "text/cp932.h"
 #include "text/forms.h"
 
@@ -112,49 +109,6 @@ fs::path ExecutableFolder() {
 std::string EnvText(const char* name) {
     const char* value = std::getenv(name);
     return value ? std::string(value) : std::string();
-}
-
-// Writes bytes to a temporary file beside `file`, flushes it and renames it over `file`.
-SaveResult WriteSettingsBytes(const fs::path& file, std::string_view bytes) {
-    const std::string failure = "ファイル " + file.string() + " を作成できません";
-    std::string temp = file.string() + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) {
-        return {false, failure + "\r\n" + std::strerror(errno)};
-    }
-    const auto fail = [&](int code) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return SaveResult{false, failure + "\r\n" + std::strerror(code)};
-    };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(errno);
-        }
-        done += static_cast<size_t>(n);
-    }
-    // Keep the permissions of the file being replaced, or the usual ones for a new file.
-    struct stat old {};
-    const mode_t mode = ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0) {
-        return fail(errno);
-    }
-    if (::close(fd) != 0) {
-        const int code = errno;
-        ::unlink(temp.c_str());
-        return {false, failure + "\r\n" + std::strerror(code)};
-    }
-    if (::rename(temp.c_str(), file.c_str()) != 0) {
-        const int code = errno;
-        ::unlink(temp.c_str());
-        return {false, failure + "\r\n" + std::strerror(code)};
-    }
-    return {};
 }
 
 }  // namespace
@@ -291,7 +245,8 @@ SaveResult saveSettings(const Settings& settings, const fs::path& file) {
     if (file.has_parent_path()) {
         fs::create_directories(file.parent_path(), error);
     }
-    return WriteSettingsBytes(file, bytes);
+    const RecordResult written = WriteFileAtomically(file, bytes);
+    return {written.ok(), written.error};
 }
 
 SaveResult saveSettings(const Settings& settings) {

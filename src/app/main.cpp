@@ -33,9 +33,7 @@ class FirstPaintQuit : public QObject {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestrow"));
-    kestrow::InstallFontSubstitutions();
-    QApplication::setFont(kestrow::PixelFont(kestrow::kPGothic, 12));
+    kestrow::SetUpApplicationLook();
 
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();

@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace kestrow {
@@ -13,6 +14,12 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions(
         kMincho, {QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Sans CJK JP"),
                   QStringLiteral("Serif")});
+}
+
+void SetUpApplicationLook() {
+    QApplication::setApplicationName(QStringLiteral("Kestrow"));
+    InstallFontSubstitutions();
+    QApplication::setFont(PixelFont(kPGothic, 12));
 }
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {

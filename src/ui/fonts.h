@@ -14,6 +14,10 @@ inline const QString kMincho = QStringLiteral("ＭＳ 明朝");
 // Registers the substitutions once (safe to call again).
 void InstallFontSubstitutions();
 
+// The application's name "Kestrow", the substitutions and the windows' default font: what the
+// program and every program that takes its pictures set up first.
+void SetUpApplicationLook();
+
 // A font of the given family and pixel size.
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
 

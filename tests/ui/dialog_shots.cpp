@@ -36,9 +36,7 @@ bool save(QWidget* widget, const QDir& out, const QString& name) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestrow"));
-    InstallFontSubstitutions();
-    QApplication::setFont(PixelFont(kPGothic, 12));
+    SetUpApplicationLook();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         qWarning("usage: kestrow_dialog_shots OUTPUT-FOLDER [RECORD.sgf]");

@@ -79,9 +79,7 @@ bool shoot(const QString& record, const QDir& out, int position, bool maximised)
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kestrow"));
-    InstallFontSubstitutions();
-    QApplication::setFont(PixelFont(kPGothic, 12));
+    SetUpApplicationLook();
     const QStringList args = QApplication::arguments();
     if (args.size() != 3) {
         qWarning("usage: kestrow_window_shots RECORD.sgf OUTPUT-FOLDER");

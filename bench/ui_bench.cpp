@@ -8,8 +8,8 @@
 #include <random>
 
 #include "engine/placement.h"
-#include "ui/board_painter.h"
-#include "ui/settings.h"
+#include "ui/board/board_painter.h"
+#include "ui/core/settings.h"
 
 namespace kestrow {
 namespace {

@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "engine/game_state.h"
-#include "ui/board_widget.h"
-#include "ui/fonts.h"
-#include "ui/goban_commands.h"
-#include "ui/main_window.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/fonts.h"
+#include "ui/window/goban_commands.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

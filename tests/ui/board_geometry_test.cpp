@@ -6,7 +6,7 @@
 #include <set>
 #include <utility>
 
-#include "ui/board_geometry.h"
+#include "ui/core/board_geometry.h"
 
 namespace kestrow {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/counting.h"
 #include "engine/placement.h"
 #include "test_support.h"
-#include "ui/board_painter.h"
-#include "ui/board_widget.h"
+#include "ui/board/board_painter.h"
+#include "ui/board/board_widget.h"
 
 namespace kestrow {
 

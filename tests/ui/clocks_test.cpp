@@ -1,5 +1,5 @@
 // Clock arithmetic, the clock timer rules and the replay controls' state.
-#include "ui/clocks.h"
+#include "ui/core/clocks.h"
 
 #include <gtest/gtest.h>
 

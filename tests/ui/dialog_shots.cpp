@@ -6,11 +6,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/fonts.h"
-#include "ui/goban_commands.h"
-#include "ui/main_window.h"
-#include "ui/new_game_dialog.h"
-#include "ui/side_panel.h"
+#include "ui/board/fonts.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/window/goban_commands.h"
+#include "ui/window/main_window.h"
+#include "ui/window/side_panel.h"
 
 namespace {
 

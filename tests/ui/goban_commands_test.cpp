@@ -11,11 +11,11 @@
 #include "engine/placement.h"
 #include "test_support.h"
 #include "text/cp932.h"
-#include "ui/board_widget.h"
-#include "ui/goban_commands.h"
-#include "ui/main_window.h"
-#include "ui/new_game_dialog.h"
-#include "ui/side_panel.h"
+#include "ui/board/board_widget.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/window/goban_commands.h"
+#include "ui/window/main_window.h"
+#include "ui/window/side_panel.h"
 
 namespace kestrow {
 namespace {

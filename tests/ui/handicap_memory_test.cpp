@@ -1,5 +1,5 @@
 // The handicap memory file: reading, case-insensitive lookup, replacing lines, atomic writing.
-#include "ui/handicap_memory.h"
+#include "ui/core/handicap_memory.h"
 
 #include <gtest/gtest.h>
 

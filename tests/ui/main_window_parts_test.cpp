@@ -7,11 +7,11 @@
 #include <QTest>
 #include <set>
 
-#include "ui/board_widget.h"
-#include "ui/fonts.h"
-#include "ui/main_window.h"
-#include "ui/result_box.h"
-#include "ui/toolbar_icons.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/fonts.h"
+#include "ui/window/main_window.h"
+#include "ui/window/result_box.h"
+#include "ui/window/toolbar_icons.h"
 
 namespace kestrow {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "engine/navigation.h"
 #include "engine/placement.h"
-#include "ui/board_widget.h"
-#include "ui/fonts.h"
-#include "ui/main_window.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/fonts.h"
+#include "ui/window/main_window.h"
 
 namespace kestrow {
 

@@ -14,9 +14,9 @@
 #include <functional>
 
 #include "text/cp932.h"
-#include "ui/board_widget.h"
-#include "ui/fonts.h"
-#include "ui/main_window.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/fonts.h"
+#include "ui/window/main_window.h"
 
 namespace kestrow {
 

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "test_support.h"
-#include "ui/new_game_dialog.h"
+#include "ui/dialogs/new_game_dialog.h"
 
 using namespace kestrow;
 

@@ -1,5 +1,5 @@
 // The new-game dialog's rules and the new-game command over a recording host.
-#include "ui/new_game.h"
+#include "ui/core/new_game.h"
 
 #include <gtest/gtest.h>
 

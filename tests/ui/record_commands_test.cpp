@@ -1,5 +1,5 @@
 // The record file commands over a host that answers their questions and dialogs from the test.
-#include "ui/record_commands.h"
+#include "ui/core/record_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/settings_dialog.h"
+#include "ui/dialogs/settings_dialog.h"
 
 using namespace kestrow;
 

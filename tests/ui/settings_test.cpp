@@ -11,7 +11,7 @@
 
 #include "test_support.h"
 #include "text/cp932.h"
-#include "ui/settings.h"
+#include "ui/core/settings.h"
 
 namespace kestrow {
 namespace {

@@ -10,9 +10,9 @@
 
 #include "engine/navigation.h"
 #include "records/record_load.h"
-#include "ui/fonts.h"
-#include "ui/goban_commands.h"
-#include "ui/main_window.h"
+#include "ui/board/fonts.h"
+#include "ui/window/goban_commands.h"
+#include "ui/window/main_window.h"
 
 namespace {
 

@@ -1,0 +1,287 @@
+// Board painting: the layers from the background up, drawn from GameState on every paint.
+#include "ui/board/board_painter.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QPainter>
+
+#include "engine/counting.h"
+#include "engine/orientation.h"
+
+namespace kestrow {
+
+namespace {
+
+QRect ToQRect(const PixelRect& r) {
+    return {r.left, r.top, r.width, r.height};
+}
+
+// Font sizes are given in points of a 96-dpi screen, rounded to whole pixels; the board is drawn in
+// pixels on any device.
+QFont PointFont(const QString& family, int points) {
+    QFont font;
+    if (!family.isEmpty()) {
+        font.setFamily(family);
+    }
+    font.setPixelSize(std::max(1, (points * 96 + 36) / 72));
+    return font;
+}
+
+// An ellipse inside the box, outline included, like the stones of the board.
+void DrawDisc(QPainter& p, const PixelRect& box, const QColor& fill) {
+    if (box.width <= 0 || box.height <= 0) {
+        return;
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(box.left + 0.5, box.top + 0.5, box.width - 1.0, box.height - 1.0));
+}
+
+// A square with a black outline inside the box (right and bottom edges exclusive).
+void DrawOutlinedSquare(QPainter& p, const PixelRect& box, const QColor& fill) {
+    if (box.width <= 0 || box.height <= 0) {
+        return;
+    }
+    p.fillRect(ToQRect(box), fill);
+    p.setPen(QPen(Qt::black, 0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(box.left, box.top, box.width - 1, box.height - 1));
+}
+
+void DrawNumber(QPainter& p, const BoardGeometry& g, const BoardLook& look, int move, Point at) {
+    const int code = (move % 2 == 1) ? kFirstMover : kSecondMover;
+    const PixelPoint origin = NumberOrigin(g, move, at.x, at.y);
+    const QString text = QString::number(move);
+    const QFontMetrics metrics = p.fontMetrics();
+    p.fillRect(QRect(origin.x, origin.y, metrics.horizontalAdvance(text), metrics.height()),
+               look.stones[code]);
+    p.setPen(look.stones[3 - code]);
+    p.drawText(QPoint(origin.x, origin.y + metrics.ascent()), text);
+}
+
+void DrawStones(QPainter& p, const BoardGeometry& g, const GameState& game, const BoardLook& look) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int c = 1; c <= g.size; ++c) {
+        for (int r = 1; r <= g.size; ++r) {
+            const int code = game.board[c][r];
+            if (code == kFirstMover || code == kSecondMover) {
+                DrawDisc(p, StoneBox(g, c, r), look.stones[code]);
+            } else if (code == kEraseRequest) {
+                if (look.opt1) {
+                    DrawDisc(p, StoneBox(g, c, r), look.stones[kEraseRequest]);
+                } else {
+                    p.fillRect(ToQRect(StoneBox(g, c, r)), look.background);
+                }
+            }
+        }
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void DrawNumbers(QPainter& p, const BoardGeometry& g, const GameState& game,
+                 const BoardLook& look) {
+    const int points = NumberFontPoints(g);
+    if (points <= 0) {
+        return;
+    }
+    p.setFont(PointFont(look.labelFamily, points));
+    const int last = std::min(game.currentMove, kMaxMoves);
+    for (int m = 1; m <= last; ++m) {
+        if (game.moves[m] == kNoMove) {
+            continue;
+        }
+        DrawNumber(p, g, look, m, RecordToView(game, game.moves[m]));
+    }
+}
+
+void DrawLastMoveMark(QPainter& p, const BoardGeometry& g, const GameState& game,
+                      const BoardLook& look, bool shown) {
+    if (game.currentMove < 1 || game.currentMove > kMaxMoves) {
+        return;
+    }
+    const Point at = RecordToView(game, game.moves[game.currentMove]);
+    if (!game.onBoard(at.x, at.y)) {
+        return;
+    }
+    const int k = game.board[at.x][at.y];
+    if (k != kFirstMover && k != kSecondMover) {
+        return;
+    }
+    p.fillRect(ToQRect(MarkBox(g, at.x, at.y)), look.stones[shown ? 3 - k : k]);
+    if (game.showNumbers && NumberFontPoints(g) > 0) {
+        p.setFont(PointFont(look.labelFamily, NumberFontPoints(g)));
+        DrawNumber(p, g, look, game.currentMove, at);
+    }
+}
+
+void DrawCountingMarks(QPainter& p, const BoardGeometry& g, const GameState& game,
+                       const BoardLook& look, const Grid* owners) {
+    Territory computed;
+    if (!owners) {
+        computed = CountTerritory(game);
+        owners = &computed.owner;
+    }
+    for (int c = 1; c <= g.size; ++c) {
+        for (int r = 1; r <= g.size; ++r) {
+            if (game.countBoard[c][r] != kEmpty) {
+                continue;
+            }
+            const int owner = (*owners)[c][r];
+            const int entry = (owner == kFirstMover || owner == kSecondMover) ? owner : 0;
+            DrawOutlinedSquare(p, MarkBox(g, c, r), look.stones[entry]);
+        }
+    }
+}
+
+}  // namespace
+
+BoardLook applyBoardLook(const Settings& settings, const GameState& game) {
+    BoardLook look;
+    const BoardColours colours = EffectiveBoardColours(settings, game.settings);
+    look.background = ToQColor(colours.background);
+    look.labelColour = ToQColor(colours.text);
+    const StoneColours table = MakeStoneColours(colours.black, colours.white, game.blackMovesFirst);
+    for (size_t i = 0; i < table.size(); ++i) {
+        look.stones[i] = ToQColor(table[i]);
+    }
+    look.opt1 = settings.opt1;
+    const std::string picture = ChooseBoardPicture(settings, game.settings);
+    if (!picture.empty()) {
+        QImageReader reader(QString::fromStdString(picture));
+        reader.setAutoTransform(false);
+        // A picture so large that it would take hundreds of megabytes is not loaded.
+        const QSize size = reader.size();
+        if (size.isValid() && static_cast<qint64>(size.width()) * size.height() <= 64LL << 20) {
+            look.picture = reader.read();
+        }
+    }
+    return look;
+}
+
+QImage BoardPainter::makeGridImage(const BoardGeometry& g, int orientation, const BoardLook& look) {
+    QImage image(std::max(g.square, 1), std::max(g.square, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (g.cell <= 0) {
+        return image;
+    }
+    QPainter p(&image);
+    const int n = g.size;
+    const int points = LabelFontPoints(g);
+    if (points > 0) {
+        const QFont font = PointFont(look.labelFamily, points);
+        p.setFont(font);
+        p.setPen(look.labelColour);
+        const QFontMetrics metrics(font);
+        for (int i = 1; i <= n; ++i) {
+            const QString column =
+                QString::fromStdString(EdgeLabel(Edge::Top, i, LabelStyle::Narrow, orientation, n));
+            const QString row = QString::fromStdString(
+                EdgeLabel(Edge::Left, i, LabelStyle::Narrow, orientation, n));
+            const PixelPoint c = ColumnLabelOrigin(g, i);
+            const PixelPoint r = RowLabelOrigin(g, i);
+            p.drawText(QPoint(c.x, c.y + metrics.ascent()), column);
+            p.drawText(QPoint(r.x, r.y + metrics.ascent()), row);
+        }
+    }
+    const int far = g.lineAt(n);
+    for (int i = 1; i <= n; ++i) {
+        const int at = g.lineAt(i);
+        const int width = (i == 1 || i == n) ? 2 : 1;
+        p.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::SquareCap));
+        p.drawLine(at, g.first, at, far);
+        p.drawLine(g.first, at, far, at);
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (const Point star : StarPoints(n, orientation)) {
+        const PixelRect dot = StarDotBox(g, star.x, star.y);
+        p.drawEllipse(QRect(dot.left, dot.top, dot.width, dot.height));
+    }
+    return image;
+}
+
+const QImage& BoardPainter::gridSurface(const BoardGeometry& g, int orientation,
+                                        const BoardLook& look) {
+    const qint64 pictureKey = look.picture.isNull() ? 0 : look.picture.cacheKey();
+    if (m_cacheValid && m_cachedGeometry == g && m_cachedOrientation == orientation &&
+        m_cachedPicture == pictureKey && m_cachedBackground == look.background.rgb() &&
+        m_cachedLabel == look.labelColour.rgb() && m_cachedFamily == look.labelFamily) {
+        return m_gridSurface;
+    }
+    // What lies beneath the grid surface: the background colour and the fitted picture.
+    QImage surface(std::max(g.square, 1), std::max(g.square, 1), QImage::Format_RGB32);
+    surface.fill(look.background);
+    QPainter p(&surface);
+    if (!look.picture.isNull()) {
+        const PixelRect fit =
+            FitPicture(look.picture.width(), look.picture.height(), g.stoneSurface());
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRect(fit.left - g.boxLeft, fit.top - g.boxTop, fit.width, fit.height),
+                    look.picture);
+    }
+    // White parts of the grid image let the layers beneath show; black lines lie on top.
+    p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    p.drawImage(0, 0, makeGridImage(g, orientation, look));
+    p.end();
+    m_gridSurface = surface;
+    m_cachedGeometry = g;
+    m_cachedOrientation = orientation;
+    m_cachedPicture = pictureKey;
+    m_cachedBackground = look.background.rgb();
+    m_cachedLabel = look.labelColour.rgb();
+    m_cachedFamily = look.labelFamily;
+    m_cacheValid = true;
+    return m_gridSurface;
+}
+
+void BoardPainter::paint(QPainter& painter, const QRect& area, const BoardGeometry& g,
+                         const GameState& game, const BoardLook& look,
+                         const BoardOverlay& overlay) {
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.translate(area.topLeft());
+    painter.fillRect(QRect(0, 0, area.width(), area.height()), look.background);
+    if (g.square <= 0 || g.cell <= 0) {
+        painter.restore();
+        return;
+    }
+    painter.drawImage(g.boxLeft, g.boxTop, gridSurface(g, game.orientation, look));
+
+    // Stone surface and counting surface share one box; nothing is drawn outside it.
+    const PixelRect stones = g.stoneSurface();
+    painter.setClipRect(ToQRect(stones), Qt::IntersectClip);
+    painter.translate(stones.left, stones.top);
+    DrawStones(painter, g, game, look);
+    if (game.showNumbers) {
+        DrawNumbers(painter, g, game, look);
+    }
+    DrawLastMoveMark(painter, g, game, look, overlay.markShown);
+    if (overlay.cursorShown && game.onBoard(game.cursorX, game.cursorY)) {
+        painter.fillRect(ToQRect(MarkBox(g, game.cursorX, game.cursorY)), look.stones[0]);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const Point disc : overlay.markerDiscs) {
+        DrawDisc(painter, StoneBox(g, disc.x, disc.y), look.stones[0]);
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (game.countingMode) {
+        DrawCountingMarks(painter, g, game, look, overlay.territory);
+    }
+    painter.restore();
+}
+
+QImage RenderBoard(const QSize& size, const GameState& game, const BoardLook& look,
+                   const BoardOverlay& overlay) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(look.background);
+    QPainter painter(&image);
+    BoardPainter board;
+    board.paint(painter, QRect(QPoint(0, 0), size),
+                ComputeBoardGeometry(size.width(), size.height(), game.boardSize), game, look,
+                overlay);
+    return image;
+}
+
+}  // namespace kestrow

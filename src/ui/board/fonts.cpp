@@ -1,0 +1,35 @@
+#include "ui/board/fonts.h"
+
+#include <QApplication>
+#include <QStringList>
+
+namespace kestrow {
+
+void InstallFontSubstitutions() {
+    QFont::insertSubstitutions(kPGothic, {QStringLiteral("Noto Sans CJK JP"),
+                                          QStringLiteral("Noto Sans JP"), QStringLiteral("Sans")});
+    QFont::insertSubstitutions(
+        kGothic, {QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("Noto Sans CJK JP"),
+                  QStringLiteral("Monospace")});
+    QFont::insertSubstitutions(
+        kMincho, {QStringLiteral("Noto Serif CJK JP"), QStringLiteral("Noto Sans CJK JP"),
+                  QStringLiteral("Serif")});
+}
+
+void SetUpApplicationLook() {
+    QApplication::setApplicationName(QStringLiteral("Kestrow"));
+    InstallFontSubstitutions();
+    QApplication::setFont(PixelFont(kPGothic, 12));
+}
+
+QFont PixelFont(const QString& family, int pixelSize, bool bold) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    if (family == kGothic) {
+        font.setStyleHint(QFont::TypeWriter);
+    }
+    return font;
+}
+
+}  // namespace kestrow

@@ -1,0 +1,178 @@
+// Open, save, save as, history items, dropped files and going back to the saved state.
+#include "ui/core/record_commands.h"
+
+#include <filesystem>
+
+#include "engine/navigation.h"
+#include "records/history.h"
+#include "records/record_load.h"
+#include "records/record_text.h"
+#include "text/cp932.h"
+
+namespace kestrow {
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+RecordFileCommands::RecordFileCommands(GameState& game, HistoryList& history, RecordFileHost& host,
+                                       std::string untitledCaption)
+    : m_game(game), m_history(history), m_host(host), m_untitled(std::move(untitledCaption)) {
+    m_currentFolder = CutToCp932Bytes(m_host.firstDir(), kMaxTextBytes);
+}
+
+bool RecordFileCommands::confirmUnsavedChanges(bool withComment) {
+    if (!m_host.recordModified() && !(withComment && m_host.commentModified())) {
+        return true;
+    }
+    switch (m_host.askYesNoCancel(kUnsavedQuestion)) {
+        case Answer::Yes:
+            // A failed save keeps the record that would have been replaced.
+            return saveRecord();
+        case Answer::No:
+            return true;
+        case Answer::Cancel:
+            break;
+    }
+    return false;
+}
+
+void RecordFileCommands::openCommand() {
+    if (!confirmUnsavedChanges(true)) {
+        return;
+    }
+    const std::optional<std::string> chosen =
+        m_host.chooseOpenFile(kOpenFilter, m_currentFolder, m_host.title());
+    if (!chosen) {
+        return;
+    }
+    m_host.endPlayModes();
+    m_currentFolder = CutToCp932Bytes(FolderOf(*chosen), kMaxTextBytes);
+    openRecordFile(*chosen);
+}
+
+bool RecordFileCommands::openRecordFile(const std::string& path) {
+    const std::string savedTitle = m_host.title();
+    std::vector<std::string> comment = m_host.commentLines();
+    if (const RecordResult result = OpenRecordFile(m_game, m_text, comment, path); !result.ok()) {
+        m_host.setTitle(savedTitle);
+        m_host.showError(result.error);
+        return false;
+    }
+    if (RecordFormatOfPath(path)) {
+        m_host.setCommentLines(comment);
+        m_host.gameLoaded();
+    }
+    m_host.setRecordModified(false);
+    AddToHistory(m_history, path);
+    m_host.historyChanged();
+    m_host.setTitle(path);
+    markUserColour();
+    m_currentFolder = CutToCp932Bytes(FolderOf(path), kMaxTextBytes);
+    if (m_game.settings.textBoardStyle == 0) {
+        m_game.settings.textBoardStyle = m_host.defaultTextBoardStyle();
+    }
+    return true;
+}
+
+void RecordFileCommands::markUserColour() {
+    const std::string name = m_host.myName();
+    const std::string id = m_host.myId();
+    // Without a handle of the user's own, no side is theirs.
+    const bool known = !name.empty();
+    const bool black = known && m_game.blackName == name && m_game.blackId == id;
+    const bool white = known && !black && m_game.whiteName == name && m_game.whiteId == id;
+    m_game.localColour = black ? "黒" : white ? "白" : "";
+    m_host.setColourButtons(black, white);
+}
+
+bool RecordFileCommands::saveRecord() {
+    if (m_host.title() == m_untitled) {
+        return saveRecordAs();
+    }
+    return saveRecordTo(m_host.title());
+}
+
+bool RecordFileCommands::saveRecordTo(const std::string& restoreTitle) {
+    const std::string path = m_host.title();
+    TruncateAfterCurrent(m_game);
+    if (const RecordResult result = SaveRecordFile(m_game, m_host.commentLines(), path, m_text);
+        !result.ok()) {
+        m_host.setTitle(restoreTitle);
+        m_host.setRecordModified(true);
+        m_host.showError(result.error);
+        return false;
+    }
+    m_host.setRecordModified(false);
+    m_host.setCommentModified(false);
+    if (!m_lastSaveDialogFile.empty()) {
+        m_currentFolder = CutToCp932Bytes(FolderOf(m_lastSaveDialogFile), kMaxTextBytes);
+    }
+    AddToHistory(m_history, path);
+    m_host.historyChanged();
+    return true;
+}
+
+bool RecordFileCommands::saveRecordAs() {
+    if (m_saveDialogFolder.empty()) {
+        m_saveDialogFolder = m_host.firstDir();
+    }
+    const std::string title = m_host.title();
+    const std::string offered =
+        title != m_untitled
+            ? title
+            : SaveAsOfferedName(m_saveDialogFolder, m_game.blackName, m_game.whiteName);
+    const int type = SaveTypeOfTitle(title, m_lastSaveType);
+    const std::optional<SaveChoice> chosen =
+        m_host.chooseSaveFile(kSaveFilter, m_saveDialogFolder, offered, type);
+    if (!chosen) {
+        return false;
+    }
+    m_lastSaveType = chosen->type;
+    m_lastSaveDialogFile = chosen->path;
+    if (const std::string folder = FolderOf(chosen->path); !folder.empty()) {
+        m_saveDialogFolder = folder;
+    }
+    const std::string name = WithSaveTypeExtension(chosen->path, chosen->type);
+    std::error_code error;
+    if (std::filesystem::exists(name, error) && !m_host.askYesCancel(kOverwriteQuestion)) {
+        // The record keeps the name it had: a later plain save must not overwrite the file
+        // the user refused to replace.
+        return false;
+    }
+    m_host.setTitle(name);
+    return saveRecordTo(title);
+}
+
+void RecordFileCommands::openHistoryItem(int index) {
+    if (index < 0 || index >= kHistorySize || m_history[index].empty()) {
+        return;
+    }
+    const std::string path = m_history[index];
+    if (!confirmUnsavedChanges(true)) {
+        return;
+    }
+    m_host.endPlayModes();
+    openRecordFile(path);
+}
+
+void RecordFileCommands::dropFiles(const std::vector<std::string>& paths) {
+    if (paths.empty() || !confirmUnsavedChanges(false)) {
+        return;
+    }
+    openRecordFile(paths.front());
+}
+
+void RecordFileCommands::revertToSaved() {
+    if (m_history[0].empty() || m_host.title() != m_history[0]) {
+        return;
+    }
+    m_host.setRecordModified(false);
+    // The comment comes back from the file, not on top of itself.
+    m_host.setCommentLines({});
+    m_host.setCommentModified(false);
+    openRecordFile(m_history[0]);
+}
+
+}  // namespace kestrow

@@ -1,0 +1,157 @@
+// The main window TGoban: start-up from the settings, the toolbar band, the board area, the side
+// panel and its three positions, the play commands of the menus, toolbars, mouse and keys, and
+// shutdown with its refusals and the settings written.
+#pragma once
+
+#include <QAbstractButton>
+#include <QMainWindow>
+#include <QSplitter>
+#include <functional>
+#include <memory>
+
+#include "engine/counting.h"
+#include "engine/game_state.h"
+#include "engine/play_input.h"
+#include "engine/players.h"
+#include "ui/core/settings.h"
+#include "ui/window/menus.h"
+#include "ui/window/side_panel.h"
+#include "ui/window/toolbars.h"
+
+namespace kestrow {
+
+class BoardWidget;
+class WindowEvents;
+
+// The caption of the window and of a record without a file.
+inline const QString untitledCaption = QStringLiteral("Kestrow Ver1.54");
+
+class TGoban : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Loads the settings of the user folder ("Kestrow.ini").
+    explicit TGoban(GameState& game, QWidget* parent = nullptr);
+    TGoban(GameState& game, Settings settings, QWidget* parent = nullptr);
+    ~TGoban() override;
+
+    GameState& game() { return m_game; }
+    Settings& settings() { return m_settings; }
+    CountingState& counting() { return m_counting; }
+    PlayerPanel& players() { return m_players; }
+    KeyEntry& keyEntry() { return m_keys; }
+    BoardWidget* board() const { return m_board; }
+    SidePanel* sidePanel() const { return m_side; }
+    QSplitter* splitter() const { return m_splitter; }
+    const ToolBars& toolBars() const { return m_bars; }
+    const MainMenus& menus() const { return m_menus; }
+    QLabel* moveLabel() const { return m_bars.moveLabel; }
+
+    // Shows the window as the settings say: maximised for "Status" "Maximam", else at the bounds.
+    void showAsStored();
+
+    // "パネル移動": the side panel goes right → bottom → left → right, keeping its thickness.
+    void movePanel();
+    int panelPosition() const { return m_position; }
+    // The side panel's width at the sides, its height at the bottom.
+    int panelThickness() const;
+
+    // The record's changed mark (asked about before it is replaced or the program ends).
+    bool recordModified() const { return m_recordModified; }
+    void setRecordModified(bool modified);
+
+    // Opens a record named by the command line: the arguments joined with blanks, cut to 255 bytes.
+    void openCommandLine(const QStringList& arguments);
+    // Opens a record file; set by the file commands. Without it the window reports that it cannot.
+    std::function<bool(const QString& path)> openRecordFile;
+    // Files dropped on the window; without it the first one is opened with openRecordFile.
+    std::function<void(const QStringList& paths)> dropRecordFiles;
+    // Saves the record (shutdown's "Yes"); true when saved.
+    std::function<bool()> saveRecord;
+
+    // Connects a command that another part of the program provides to its menu item (and toolbar
+    // button) and enables them; until then they are greyed.
+    void provideCommand(QAction* item, const std::function<void()>& handler,
+                        QAbstractButton* button = nullptr);
+
+    // Everything the screen shows of the game, read again from the game (after a record was read
+    // or a new game set up).
+    void refreshFromGame();
+
+    // Messages in the program's boxes; "\r\n" and "\r" break lines.
+    void showInformation(const QString& text);
+    void showWarning(const QString& text);
+    void showError(const QString& text);
+    bool askYesNo(const QString& text);
+    bool askYesCancel(const QString& text);
+
+    // The settings as the window stands now (bounds, state, panel, toolbars, marks).
+    void storeLayoutInSettings();
+
+  signals:
+    // Texts for the communication link (item, value), the clock tick and the outside engine.
+    void linkText(const QString& item, const QString& value);
+    void partnerMove(int move);
+    void externalPlayerTurn(int move, const QString& koPoint);
+    void clockTickRestarted();
+    // Shutdown passed its questions; the window is about to close (the link closes here).
+    void closing();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    friend class WindowEvents;
+
+    void buildWindow();
+    void startUp();
+    void placeWindow();
+    void applyPanelSizes();
+    void connectCommands();
+    void connectPlayCommands();
+    void connectViewCommands();
+
+    // Handlers of the board, the toolbar and the keyboard.
+    void onBoardPressed(int x, int y, Qt::MouseButton button);
+    void onBoardPressedOutside(const QPoint& globalPos, Qt::MouseButton button);
+    bool handleKeyPress(QKeyEvent* event);
+    bool wantsKey(const QKeyEvent* event) const;
+    bool isOwnMenu(const QWidget* menu) const;
+    void navigate(const std::function<void()>& step, bool fromToolbar);
+    void toggleCounting();
+    void refreshCounting();
+    void toggleNumbers();
+    void showResultAgain();
+    void playerChosen(bool black, int index);
+    void colourButtonPressed(bool black);
+    void refreshPlayerPanel();
+    // The help page, at the topic's anchor when a topic is given.
+    void openHelpPage(int topic = 0);
+    void focusMoveLabel();
+
+    GameState& m_game;
+    Settings m_settings;
+    Settings m_startSettings;  // the bounds read at start-up
+    CountingState m_counting;
+    PlayerPanel m_players;
+    KeyEntry m_keys;
+    RandomDraw m_random;
+    std::unique_ptr<WindowEvents> m_events;
+
+    BoardWidget* m_board = nullptr;
+    SidePanel* m_side = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QMenu* m_boardMenu = nullptr;  // "ﾃｷｽﾄ碁盤をメモ帳＆ClipBoardに" outside the board
+    ToolBars m_bars;
+    MainMenus m_menus;
+
+    int m_position = kPanelRight;
+    int m_thickness = 247;
+    int m_sideInfoLength = 323;    // information panel's height at the sides
+    int m_bottomInfoLength = 490;  // and its width at the bottom
+    bool m_recordModified = false;
+};
+
+}  // namespace kestrow

@@ -1,0 +1,105 @@
+#include "ui/window/result_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "ui/board/fonts.h"
+
+namespace kestrow {
+
+namespace {
+
+// Point sizes of the original screen (96 dots per inch) as pixels.
+int pointsToPixels(int points) {
+    return points * 96 / 72;
+}
+
+const QString kLogoHint = QStringLiteral(
+    "[計算]を押すとここに盤面の勝敗が表示されます。\nコミがある場合はこれにコミの計算を加えてく"
+    "ださい。\nなお、欠け目、セキの中の地も計算してしまうので注意してください。");
+const QString kResultHint =
+    QStringLiteral("クリックするとコミ入りの勝敗と\n盤面の勝敗とが交互に出ます。");
+
+}  // namespace
+
+QPixmap DrawLogo() {
+    QPixmap logo(kResultBoxWidth, kResultBoxHeight);
+    logo.fill(Qt::transparent);
+    QPainter p(&logo);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont title = PixelFont(kPGothic, pointsToPixels(24));
+    title.setItalic(true);
+    const QString name = QStringLiteral("ケストロウ");
+    // The proportional Gothic of the original sets the five kana in about 124 pixels, leaving room
+    // for the version beside them; a wider face is narrowed to the same width.
+    constexpr int kTitleWidth = 124;
+    const int natural = QFontMetrics(title).horizontalAdvance(name);
+    if (natural > kTitleWidth) {
+        title.setStretch(std::max(50, kTitleWidth * 100 / natural));
+    }
+    p.setFont(title);
+    const int ascent = QFontMetrics(title).ascent();
+    p.setPen(QColor(0xC0, 0xC0, 0xC0));  // silver shadow
+    p.drawText(8, 4 + ascent, name);
+    p.setPen(QColor(0, 0, 0xFF));
+    p.drawText(4, 0 + ascent, name);
+    const QFont version = PixelFont(kPGothic, pointsToPixels(9), true);
+    p.setFont(version);
+    p.setPen(Qt::black);
+    p.drawText(130, 3 + QFontMetrics(version).ascent(), QStringLiteral("Ver1.54"));
+    return logo;
+}
+
+ResultBox::ResultBox(QWidget* parent) : QWidget(parent), m_logo(DrawLogo()) {
+    setFixedSize(kResultBoxWidth, kResultBoxHeight);
+    setCursor(Qt::PointingHandCursor);
+    updateHint();
+}
+
+void ResultBox::setResult(const QString& text) {
+    m_text = text;
+    updateHint();
+    update();
+}
+
+void ResultBox::setResultPoints(int points) {
+    m_points = points;
+    update();
+}
+
+void ResultBox::updateHint() {
+    setToolTip(showsLogo() ? kLogoHint : kResultHint);
+    setCursor(showsLogo() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+void ResultBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (showsLogo()) {
+        p.drawPixmap(0, 0, m_logo);
+        return;
+    }
+    // A read-only text box: sunken frame, white ground, the result centred.
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = 2;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    p.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
+    style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &p, this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(PixelFont(kPGothic, pointsToPixels(m_points)));
+    p.setPen(Qt::black);
+    p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+}
+
+void ResultBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        emit clicked();
+    }
+    QWidget::mousePressEvent(event);
+}
+
+}  // namespace kestrow

@@ -19,7 +19,19 @@
     X(RunTextBoard, "textboard", "FILE [--style 1-4] [--move N] [--orientation K]",      \
       "棋譜の N 手目のテキスト碁盤を表示します", {"--style", "--move", "--orientation"}) \
     X(RunParseTextBoard, "parse-textboard", "--size N",                                  \
-      "標準入力のテキスト碁盤を読み、その局面を表示します", {"--size"})
+      "標準入力のテキスト碁盤を読み、その局面を表示します", {"--size"})                  \
+    KESTROW_TOOL_IMAGE_SUBCOMMAND(X)
+
+// "image" paints with the windows' board painter: there only when the windows are built.
+#ifdef KESTROW_TOOL_IMAGE
+#define KESTROW_TOOL_IMAGE_SUBCOMMAND(X)                                                  \
+    X(RunImage, "image",                                                                  \
+      "FILE [--move N] [--orientation K] [--numbers] [--size PIXELS] -o OUT.png|OUT.svg", \
+      "棋譜の N 手目の碁盤を PNG か SVG の画像にします",                                  \
+      {"--move", "--orientation", "--numbers", "--size", "-o"})
+#else
+#define KESTROW_TOOL_IMAGE_SUBCOMMAND(X)
+#endif
 
 namespace kestrow::tool {
 

@@ -17,13 +17,21 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& raw,
     Arguments arguments;
     for (size_t i = 0; i < raw.size(); ++i) {
         const std::string& word = raw[i];
-        if (word.size() < 3 || word.compare(0, 2, "--") != 0) {
+        const bool longOption = word.size() >= 3 && word.compare(0, 2, "--") == 0;
+        if (!longOption && known.count(word) == 0) {
             arguments.positional.push_back(word);
             continue;
         }
         if (known.count(word) == 0) {
             UsageError(output, "知らないオプションです: " + word);
             return std::nullopt;
+        }
+        if (kFlagOptions.count(word) > 0) {
+            if (!arguments.flags.insert(word).second) {
+                UsageError(output, "オプション " + word + " が二度指定されています");
+                return std::nullopt;
+            }
+            continue;
         }
         if (i + 1 >= raw.size()) {
             UsageError(output, "オプション " + word + " に値がありません");

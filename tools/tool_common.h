@@ -23,16 +23,23 @@ struct Output {
     std::string err;
 };
 
-// The arguments after the subcommand's name: positional ones in order and "--name value" options.
+// The arguments after the subcommand's name: positional ones in order, "--name value" options
+// and the flags that stand alone.
 struct Arguments {
     std::vector<std::string> positional;
     std::map<std::string, std::string> options;
+    std::set<std::string> flags;
 
     std::optional<std::string> option(const std::string& name) const;
+    bool flag(const std::string& name) const { return flags.count(name) > 0; }
 };
 
+// Options that take no value.
+inline const std::set<std::string> kFlagOptions = {"--numbers"};
+
 // Splits the raw arguments; nullopt (and a message in `output`) for an option not in `known`,
-// an option given twice, or an option without its value.
+// an option given twice, or an option without its value. A word of `known` without "--" ("-o")
+// is an option too.
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& raw,
                                         const std::set<std::string>& known, Output& output);
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImageReader>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "engine/counting.h"
@@ -134,38 +135,8 @@ void DrawCountingMarks(QPainter& p, const BoardGeometry& g, const GameState& gam
     }
 }
 
-}  // namespace
-
-BoardLook applyBoardLook(const Settings& settings, const GameState& game) {
-    BoardLook look;
-    const BoardColours colours = EffectiveBoardColours(settings, game.settings);
-    look.background = ToQColor(colours.background);
-    look.labelColour = ToQColor(colours.text);
-    const StoneColours table = MakeStoneColours(colours.black, colours.white, game.blackMovesFirst);
-    for (size_t i = 0; i < table.size(); ++i) {
-        look.stones[i] = ToQColor(table[i]);
-    }
-    look.opt1 = settings.opt1;
-    const std::string picture = ChooseBoardPicture(settings, game.settings);
-    if (!picture.empty()) {
-        QImageReader reader(QString::fromStdString(picture));
-        reader.setAutoTransform(false);
-        // A picture so large that it would take hundreds of megabytes is not loaded.
-        const QSize size = reader.size();
-        if (size.isValid() && static_cast<qint64>(size.width()) * size.height() <= 64LL << 20) {
-            look.picture = reader.read();
-        }
-    }
-    return look;
-}
-
-QImage BoardPainter::makeGridImage(const BoardGeometry& g, int orientation, const BoardLook& look) {
-    QImage image(std::max(g.square, 1), std::max(g.square, 1), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    if (g.cell <= 0) {
-        return image;
-    }
-    QPainter p(&image);
+// The grid surface's lines, coordinate labels and star points, in grid-surface coordinates.
+void DrawGrid(QPainter& p, const BoardGeometry& g, int orientation, const BoardLook& look) {
     const int n = g.size;
     const int points = LabelFontPoints(g);
     if (points > 0) {
@@ -199,6 +170,52 @@ QImage BoardPainter::makeGridImage(const BoardGeometry& g, int orientation, cons
         const PixelRect dot = StarDotBox(g, star.x, star.y);
         p.drawEllipse(QRect(dot.left, dot.top, dot.width, dot.height));
     }
+    p.setRenderHint(QPainter::Antialiasing, false);
+}
+
+// The board picture fitted into the stone surface, in grid-surface coordinates.
+void DrawFittedPicture(QPainter& p, const BoardGeometry& g, const BoardLook& look) {
+    if (look.picture.isNull()) {
+        return;
+    }
+    const PixelRect fit = FitPicture(look.picture.width(), look.picture.height(), g.stoneSurface());
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRect(fit.left - g.boxLeft, fit.top - g.boxTop, fit.width, fit.height),
+                look.picture);
+}
+
+}  // namespace
+
+BoardLook applyBoardLook(const Settings& settings, const GameState& game) {
+    BoardLook look;
+    const BoardColours colours = EffectiveBoardColours(settings, game.settings);
+    look.background = ToQColor(colours.background);
+    look.labelColour = ToQColor(colours.text);
+    const StoneColours table = MakeStoneColours(colours.black, colours.white, game.blackMovesFirst);
+    for (size_t i = 0; i < table.size(); ++i) {
+        look.stones[i] = ToQColor(table[i]);
+    }
+    look.opt1 = settings.opt1;
+    const std::string picture = ChooseBoardPicture(settings, game.settings);
+    if (!picture.empty()) {
+        QImageReader reader(QString::fromStdString(picture));
+        reader.setAutoTransform(false);
+        // A picture so large that it would take hundreds of megabytes is not loaded.
+        const QSize size = reader.size();
+        if (size.isValid() && static_cast<qint64>(size.width()) * size.height() <= 64LL << 20) {
+            look.picture = reader.read();
+        }
+    }
+    return look;
+}
+
+QImage BoardPainter::makeGridImage(const BoardGeometry& g, int orientation, const BoardLook& look) {
+    QImage image(std::max(g.square, 1), std::max(g.square, 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (g.cell > 0) {
+        QPainter p(&image);
+        DrawGrid(p, g, orientation, look);
+    }
     return image;
 }
 
@@ -214,13 +231,7 @@ const QImage& BoardPainter::gridSurface(const BoardGeometry& g, int orientation,
     QImage surface(std::max(g.square, 1), std::max(g.square, 1), QImage::Format_RGB32);
     surface.fill(look.background);
     QPainter p(&surface);
-    if (!look.picture.isNull()) {
-        const PixelRect fit =
-            FitPicture(look.picture.width(), look.picture.height(), g.stoneSurface());
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.drawImage(QRect(fit.left - g.boxLeft, fit.top - g.boxTop, fit.width, fit.height),
-                    look.picture);
-    }
+    DrawFittedPicture(p, g, look);
     // White parts of the grid image let the layers beneath show; black lines lie on top.
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
     p.drawImage(0, 0, makeGridImage(g, orientation, look));
@@ -247,7 +258,17 @@ void BoardPainter::paint(QPainter& painter, const QRect& area, const BoardGeomet
         painter.restore();
         return;
     }
-    painter.drawImage(g.boxLeft, g.boxTop, gridSurface(g, game.orientation, look));
+    if (painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+        painter.drawImage(g.boxLeft, g.boxTop, gridSurface(g, game.orientation, look));
+    } else {
+        // A device without bitwise operations (an SVG file) gets the layers one by one: the
+        // picture, then the lines, labels and star points as shapes over it.
+        painter.save();
+        painter.translate(g.boxLeft, g.boxTop);
+        DrawFittedPicture(painter, g, look);
+        DrawGrid(painter, g, game.orientation, look);
+        painter.restore();
+    }
 
     // Stone surface and counting surface share one box; nothing is drawn outside it.
     const PixelRect stones = g.stoneSurface();

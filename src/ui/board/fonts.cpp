@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "ui/board/qt_texts.h"
+
 namespace kestrow {
 
 void InstallFontSubstitutions() {
@@ -20,6 +22,7 @@ void SetUpApplicationLook() {
     QApplication::setApplicationName(QStringLiteral("Kestrow"));
     InstallFontSubstitutions();
     QApplication::setFont(PixelFont(kPGothic, 12));
+    InstallQtJapaneseTexts();
 }
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {

@@ -14,8 +14,8 @@ inline const QString kMincho = QStringLiteral("ＭＳ 明朝");
 // Registers the substitutions once (safe to call again).
 void InstallFontSubstitutions();
 
-// The application's name "Kestrow", the substitutions and the windows' default font: what the
-// program and every program that takes its pictures set up first.
+// The application's name "Kestrow", the substitutions, the windows' default font and Qt's texts in
+// Japanese: what the program and every program that takes its pictures set up first.
 void SetUpApplicationLook();
 
 // A font of the given family and pixel size.

@@ -6,7 +6,7 @@ packages=(build-essential cmake ninja-build clang libclang-rt-14-dev
           qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-noto-cjk xvfb xauth imagemagick hyperfine
           qt6-svg-dev qt6-translations-l10n desktop-file-utils shared-mime-info poppler-utils
-          dpkg-dev)
+          dpkg-dev gnugo)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

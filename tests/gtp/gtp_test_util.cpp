@@ -1,0 +1,97 @@
+#include "gtp_test_util.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/orientation.h"
+#include "engine/placement.h"
+#include "textboard/text_board.h"
+
+namespace kestrow::test {
+
+GameState PlayedGame(int size, const std::vector<Point>& moves) {
+    GameState game;
+    game.boardSize = size;
+    PlayRecordMoves(game, moves);
+    return game;
+}
+
+void PlayRecordMoves(GameState& game, const std::vector<Point>& moves) {
+    for (const Point move : moves) {
+        PlayMove(game, RecordToView(game, move), game.currentMove, false);
+    }
+}
+
+void TurnTo(GameState& game, int code) {
+    ApplyOrientationCommand(game, OrientationCommand::Restore);
+    if (code % 2 == 1) {
+        ApplyOrientationCommand(game, OrientationCommand::MirrorLeftRight);
+    }
+    for (int turn = 0; turn < code / 2; ++turn) {
+        ApplyOrientationCommand(game, OrientationCommand::Right90);
+    }
+}
+
+StoneGrid RecordStones(const GameState& game) {
+    StoneGrid stones{};
+    for (int x = 1; x <= game.boardSize; ++x) {
+        for (int y = 1; y <= game.boardSize; ++y) {
+            const int code = game.board[x][y];
+            if (code != kEmpty) {
+                const Point record = ViewToRecord(game, {x, y});
+                stones[static_cast<size_t>(record.x)][static_cast<size_t>(record.y)] =
+                    code == BlackCode(game) ? Stone::Black : Stone::White;
+            }
+        }
+    }
+    return stones;
+}
+
+std::string HandOffText(const GameState& game, const std::string& koText, int style,
+                        bool coordinates) {
+    GameState shown = game;
+    shown.settings.headerLines =
+        coordinates ? std::vector<std::string>{"第%d手の局面"} : std::vector<std::string>{};
+    std::vector<std::string> lines =
+        RenderTextBoard(shown, static_cast<TextBoardStyle>(style), {}, RenderMode::RenderOnly)
+            .lines;
+    lines[0] = std::to_string(game.currentMove);
+    lines[1] = koText;
+    const bool engineBlack = ColourOfMove(game, game.currentMove + 1) == "黒";
+    lines.insert(lines.begin() + 2, std::to_string(game.boardSize));
+    lines.insert(lines.begin() + 3, engineBlack ? "黒" : "白");
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line + "\r\n";
+    }
+    return text;
+}
+
+std::vector<std::string> FileLines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<StoneGrid> PositionsInLog(const std::string& logFile, int size) {
+    std::vector<StoneGrid> positions;
+    for (const std::string& line : FileLines(logFile)) {
+        std::istringstream words(line);
+        std::string command, colour, vertex;
+        words >> command >> colour >> vertex;
+        if (command == "clear_board") {
+            positions.emplace_back();
+        } else if (command == "play" && !positions.empty() && vertex.size() >= 2) {
+            const int x = ColumnFromLetter(vertex[0], "Goban");
+            const int y = size + 1 - std::stoi(vertex.substr(1));
+            positions.back()[static_cast<size_t>(x)][static_cast<size_t>(y)] =
+                colour == "b" ? Stone::Black : Stone::White;
+        }
+    }
+    return positions;
+}
+
+}  // namespace kestrow::test

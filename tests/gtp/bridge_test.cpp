@@ -214,6 +214,10 @@ TEST_F(BridgeTest, MissingOrRefusingEnginesResignWithAMessage) {
     GtpEngine small(scripted("", {"--max-size", "19"}), nullptr);
     EXPECT_EQ(ask(small, text), (std::vector<std::string>{"投了", "1"}));
     EXPECT_NE(errors().find("boardsize 25: unacceptable size"), std::string::npos) << errors();
+    // The replies to the rest of the refused position were read, so the next one is in step.
+    const GameState small9 = test::PlayedGame(9, {{1, 1}});
+    EXPECT_EQ(ask(small, test::HandOffText(small9, "", 2, true)),
+              (std::vector<std::string>{"B01", "1"}));
 }
 
 TEST_F(BridgeTest, AHandOffThatCannotBeReadGetsNoAnswer) {

@@ -69,17 +69,16 @@ std::optional<EngineMove> Bridge::askEngine(const RecordPosition& position, bool
         m_errors << "Game1: " << *failure << std::endl;
         return std::nullopt;
     }
-    for (const std::string& command : PositionCommands(position, engineBlack)) {
-        const GtpReply reply = m_engine.send(command, m_timeouts.commandMs);
-        if (reply.status == GtpReply::Status::Failure) {
-            m_errors << "Game1: 思考エンジンが局面を受け付けません (" << command << ": "
-                     << reply.text << ")" << std::endl;
-            return std::nullopt;
-        }
-        if (!reply.ok()) {
-            m_errors << "Game1: " << reply.text << std::endl;
-            return std::nullopt;
-        }
+    const GtpReply setUp =
+        m_engine.sendAll(PositionCommands(position, engineBlack), m_timeouts.commandMs);
+    if (setUp.status == GtpReply::Status::Failure) {
+        m_errors << "Game1: 思考エンジンが局面を受け付けません (" << setUp.command << ": "
+                 << setUp.text << ")" << std::endl;
+        return std::nullopt;
+    }
+    if (!setUp.ok()) {
+        m_errors << "Game1: " << setUp.text << std::endl;
+        return std::nullopt;
     }
     // A second try after an unplayable answer, for engines that choose at random.
     for (int attempt = 1; attempt <= 2; ++attempt) {

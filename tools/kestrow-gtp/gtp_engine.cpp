@@ -163,14 +163,56 @@ std::optional<std::string> GtpEngine::readReplyLine(int timeoutMs, GtpReply::Sta
 }
 
 GtpReply GtpEngine::send(const std::string& command, int timeoutMs) {
+    return sendAll({command}, timeoutMs);
+}
+
+// The commands go out together and the replies are read in order, so that a position of many
+// stones costs one round trip rather than one per stone.
+GtpReply GtpEngine::sendAll(const std::vector<std::string>& commands, int timeoutMs) {
     if (!running()) {
-        return {GtpReply::Status::NotRunning, "思考エンジンが動いていません"};
+        return {GtpReply::Status::NotRunning, "思考エンジンが動いていません", {}};
     }
-    if (m_log) {
-        *m_log << ">> " << command << std::endl;
+    QByteArray batch;
+    for (const std::string& command : commands) {
+        if (m_log) {
+            *m_log << ">> " << command << std::endl;
+        }
+        batch += QByteArray::fromStdString(command + "\n");
     }
     m_pending.clear();
-    m_process->write(QByteArray::fromStdString(command + "\n"));
+    m_process->write(batch);
+    GtpReply first{GtpReply::Status::Ok, {}, {}};
+    for (const std::string& command : commands) {
+        GtpReply reply = readReply(timeoutMs);
+        reply.command = command;
+        if (reply.status == GtpReply::Status::Ok || reply.status == GtpReply::Status::Failure) {
+            if (first.ok()) {
+                first = std::move(reply);
+            }
+            continue;
+        }
+        const std::string engine = DescribeEngine(m_command);
+        switch (reply.status) {
+            case GtpReply::Status::Died:
+                reply.text = "思考エンジン " + engine + " が終了しました (" + command + ")";
+                break;
+            case GtpReply::Status::TimedOut:
+                reply.text = "思考エンジン " + engine + " が " + std::to_string(timeoutMs / 1000) +
+                             " 秒以内に応答しません (" + command + ")";
+                break;
+            default:
+                reply.text = "思考エンジン " + engine +
+                             " の応答が GTP ではありません: " + reply.text.substr(0, 80);
+                reply.status = GtpReply::Status::Garbage;
+                break;
+        }
+        stop();
+        return reply;
+    }
+    return first;
+}
+
+GtpReply GtpEngine::readReply(int timeoutMs) {
     GtpReply reply;
     bool header = false;
     QDeadlineTimer deadline(timeoutMs);
@@ -180,7 +222,7 @@ GtpReply GtpEngine::send(const std::string& command, int timeoutMs) {
             readReplyLine(static_cast<int>(std::max<qint64>(0, deadline.remainingTime())), status);
         if (!line) {
             reply.status = status;
-            break;
+            return reply;
         }
         if (m_log) {
             *m_log << "<< " << *line << std::endl;
@@ -193,7 +235,7 @@ GtpReply GtpEngine::send(const std::string& command, int timeoutMs) {
             if (mark != '=' && mark != '?') {
                 reply.status = GtpReply::Status::Garbage;
                 reply.text = *line;
-                break;
+                return reply;
             }
             header = true;
             reply.status = mark == '=' ? GtpReply::Status::Ok : GtpReply::Status::Failure;
@@ -209,23 +251,6 @@ GtpReply GtpEngine::send(const std::string& command, int timeoutMs) {
         }
         reply.text += "\n" + *line;
     }
-    const std::string engine = DescribeEngine(m_command);
-    switch (reply.status) {
-        case GtpReply::Status::Died:
-            reply.text = "思考エンジン " + engine + " が終了しました (" + command + ")";
-            break;
-        case GtpReply::Status::TimedOut:
-            reply.text = "思考エンジン " + engine + " が " + std::to_string(timeoutMs / 1000) +
-                         " 秒以内に応答しません (" + command + ")";
-            break;
-        default:
-            reply.text = "思考エンジン " + engine +
-                         " の応答が GTP ではありません: " + reply.text.substr(0, 80);
-            reply.status = GtpReply::Status::Garbage;
-            break;
-    }
-    stop();
-    return reply;
 }
 
 }  // namespace kestrow

@@ -29,7 +29,8 @@ std::string DescribeEngine(const EngineCommand& command);
 struct GtpReply {
     enum class Status { Ok, Failure, NotRunning, Died, TimedOut, Garbage };
     Status status = Status::NotRunning;
-    std::string text;  // the reply after "=" or "?", or what went wrong
+    std::string text;     // the reply after "=" or "?", or what went wrong
+    std::string command;  // the command it answers
     bool ok() const { return status == Status::Ok; }
 };
 
@@ -48,10 +49,15 @@ class GtpEngine {
     // the next ensureStarted starts it afresh.
     GtpReply send(const std::string& command, int timeoutMs);
 
+    // Several commands at once; the first reply that is not a success, else the last reply.
+    // Each reply has its own time limit.
+    GtpReply sendAll(const std::vector<std::string>& commands, int timeoutMs);
+
     bool running() const;
     void stop();
 
   private:
+    GtpReply readReply(int timeoutMs);
     std::optional<std::string> readReplyLine(int timeoutMs, GtpReply::Status& status);
 
     EngineCommand m_command;

@@ -44,6 +44,12 @@ std::optional<RecordFormat> inputFormat(const Arguments& arguments, const std::s
     return std::nullopt;
 }
 
+void noteOnStandardError(Output& output, const std::string& note) {
+    if (!note.empty()) {
+        output.err += note + "\n";
+    }
+}
+
 }  // namespace
 
 int RunConvert(const Arguments& arguments, Output& output) {
@@ -64,9 +70,11 @@ int RunConvert(const Arguments& arguments, Output& output) {
     auto game = std::make_unique<GameState>();
     RecordText text;
     std::vector<std::string> comment;
-    if (RecordResult opened = OpenRecordFile(*game, text, comment, in, from); !opened.ok()) {
+    const RecordResult opened = OpenRecordFile(*game, text, comment, in, from);
+    if (!opened.ok()) {
         return BadInput(output, opened.error);
     }
+    noteOnStandardError(output, opened.notice);
     const RecordText lines =
         *to == RecordFormat::Ig1 ? WriteIg1(*game, comment, true) : WriteSgf(*game);
     return WriteLinesFile(out, lines, output);
@@ -91,9 +99,11 @@ int RunShow(const Arguments& arguments, Output& output) {
     auto game = std::make_unique<GameState>();
     RecordText text;
     std::vector<std::string> comment;
-    if (RecordResult opened = OpenRecordFile(*game, text, comment, path, format); !opened.ok()) {
+    const RecordResult opened = OpenRecordFile(*game, text, comment, path, format);
+    if (!opened.ok()) {
         return BadInput(output, opened.error);
     }
+    noteOnStandardError(output, opened.notice);
     ShowPosition(*game, *position);
     output.out = PositionText(*game);
     return kExitOk;

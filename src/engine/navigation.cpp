@@ -127,19 +127,24 @@ void GoToFirst(GameState& game) {
     RefreshCaptureNotes(game);
 }
 
-void GoToLast(GameState& game) {
+std::vector<int> GoToLast(GameState& game) {
+    std::vector<int> refused;
+    const bool soundOn = game.soundOn;
+    game.soundOn = false;
     while (game.currentMove < game.lastMove) {
         const int c = game.currentMove;
-        game.soundOn = false;
         PlayMove(game, RecordToView(game, game.moves[c + 1]), c, false);
         if (game.currentMove == c) {
-            // The refused move and the one after it are passed over without stones.
-            game.currentMove = std::min(c + 2, game.lastMove);
+            // A refused move is passed over alone, as a step forward passes over it, so that
+            // every way of reaching the end ends on the same position.
+            refused.push_back(c + 1);
+            game.currentMove = c + 1;
             UpdateMoveLabel(game);
         }
-        game.soundOn = true;
     }
+    game.soundOn = soundOn;
     RefreshCaptureNotes(game);
+    return refused;
 }
 
 void ReplayStep(GameState& game) {
@@ -148,7 +153,13 @@ void ReplayStep(GameState& game) {
     }
     const Point view = RecordToView(game, game.moves[game.currentMove + 1]);
     if (view.x != 0 && view.y != 0) {
-        PlayMove(game, view, game.currentMove, false);
+        const int c = game.currentMove;
+        PlayMove(game, view, c, false);
+        if (game.currentMove == c) {
+            // A refused move is passed over, or the replay would stand still on it.
+            game.currentMove = c + 1;
+            UpdateMoveLabel(game);
+        }
         return;
     }
     game.currentMove += 1;

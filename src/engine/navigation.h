@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/game_state.h"
 
@@ -13,7 +14,9 @@ void StepBack(GameState& game, int steps);
 // One step back; requires currentMove > 0.
 void TakeBack(GameState& game);
 void GoToFirst(GameState& game);
-void GoToLast(GameState& game);
+// Plays on to the last move; a move that cannot be played is passed over without a stone. Returns
+// the numbers of the moves passed over.
+std::vector<int> GoToLast(GameState& game);
 void ReplayStep(GameState& game);
 
 // When moves follow the current one, asks through the events interface and on Yes cuts them off.

@@ -41,25 +41,26 @@ void placeHandicapStones(GameState& game) {
     }
 }
 
-// Plays the record's moves from the start; a refused move stays in the list, and the moves
-// after it are kept there without being placed.
-void replayMoves(GameState& game) {
+// Plays the record's moves from the start to the end, as the End key does; a move that cannot be
+// played stays in the list and is passed over alone. Returns the numbers of those moves.
+std::vector<int> replayMoves(GameState& game) {
     const bool mimicBlack = game.mimicBlack;
     const bool autoBlack = game.autoBlack;
     const bool autoWhite = game.autoWhite;
     const bool externalPlayer = game.externalPlayer;
     game.mimicBlack = game.autoBlack = game.autoWhite = game.externalPlayer = false;
-    for (int i = 0; i < kMaxMoves; ++i) {
-        const Point record = game.moves[i + 1];
-        if (record.x <= 0 || record.y < 0) {
-            break;
-        }
-        PlayMove(game, RecordToView(game, record), i, false);
+    int count = 0;
+    while (count < kMaxMoves && game.moves[count + 1].x > 0 && game.moves[count + 1].y >= 0) {
+        ++count;
     }
+    game.currentMove = 0;
+    game.lastMove = count;
+    std::vector<int> refused = GoToLast(game);
     game.mimicBlack = mimicBlack;
     game.autoBlack = autoBlack;
     game.autoWhite = autoWhite;
     game.externalPlayer = externalPlayer;
+    return refused;
 }
 
 RecordResult readInto(RecordFormat format, const RecordText& text, GameState& game,
@@ -143,8 +144,7 @@ RecordResult LoadRecordText(GameState& game, const RecordText& text, RecordForma
     placeHandicapStones(*fresh);
     fresh->blackMovesFirst = fresh->handicap < 2;
     fresh->board = fresh->setupBoard;
-    replayMoves(*fresh);
-    RefreshCaptureNotes(*fresh);
+    const std::vector<int> refused = replayMoves(*fresh);
     fresh->soundOn = true;
 
     fresh->events = game.events;
@@ -154,7 +154,25 @@ RecordResult LoadRecordText(GameState& game, const RecordText& text, RecordForma
     ReportPrisoners(game);
     game.events->captureNotesChanged(CaptureNotesText(game));
     game.events->repaintBoard();
-    return {};
+    RecordResult result;
+    result.notice = RefusedMovesNotice(refused);
+    return result;
+}
+
+std::string RefusedMovesNotice(const std::vector<int>& refused) {
+    if (refused.empty()) {
+        return {};
+    }
+    constexpr size_t kNamed = 10;
+    std::string numbers;
+    for (size_t i = 0; i < refused.size() && i < kNamed; ++i) {
+        numbers += (i == 0 ? "" : ", ") + std::to_string(refused[i]);
+    }
+    numbers += "手目";
+    if (refused.size() > kNamed) {
+        numbers += "ほか" + std::to_string(refused.size() - kNamed) + "手";
+    }
+    return "打てない手を飛ばしました（" + numbers + "）";
 }
 
 RecordResult OpenRecordFile(GameState& game, RecordText& text, std::vector<std::string>& comment,
@@ -166,17 +184,18 @@ RecordResult OpenRecordFile(GameState& game, RecordText& text, std::vector<std::
     if (!format) {
         format = RecordFormatOfPath(path);
     }
+    RecordResult loaded;
     if (format) {
-        if (RecordResult result = LoadRecordText(game, file.lines, *format, comment);
-            !result.ok()) {
-            return result;
+        loaded = LoadRecordText(game, file.lines, *format, comment);
+        if (!loaded.ok()) {
+            return loaded;
         }
     }
     text = std::move(file.lines);
     for (int i = 0; i < kAnswerTableSize; ++i) {
         game.answerTable[i] = game.moves[i];
     }
-    return {};
+    return loaded;
 }
 
 RecordResult SaveRecordFile(const GameState& game, const std::vector<std::string>& comment,

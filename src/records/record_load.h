@@ -28,10 +28,15 @@ std::optional<RecordFormat> RecordFormatOfPath(std::string_view path);
 // Reads the text into a fresh game and replays its moves through PlayMove with the sound off;
 // `game` and `comment` are replaced only when the whole record reads: the game by the loaded one,
 // the comment by itself followed by the record's comment lines (IG1). On an error neither changes.
-// Computer players do not answer the replayed moves. The screen hears of the new game through
-// the game's events once it is in place.
+// Computer players do not answer the replayed moves. The game ends on its last move; moves that
+// cannot be played are passed over and named in the result's notice. The screen hears of the new
+// game through the game's events once it is in place.
 RecordResult LoadRecordText(GameState& game, const RecordText& text, RecordFormat format,
                             std::vector<std::string>& comment);
+
+// The one line telling the user which moves of a record could not be played and were passed over
+// ("打てない手を飛ばしました（293, 295手目）"); empty when there were none.
+std::string RefusedMovesNotice(const std::vector<int>& refused);
 
 // Opens a record file: its lines become `text`; an IG1 or SGF file (by extension, or `format`
 // when given) is loaded into the game and the answer table is copied from its moves. A file of

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kestrow {
@@ -14,8 +15,13 @@ namespace kestrow {
 using RecordText = std::vector<std::string>;
 
 // The outcome of a record operation: empty on success, else the user's message (one line).
+// A successful load may carry a notice for the user (one line), such as the moves it passed over.
 struct RecordResult {
+    RecordResult() = default;
+    RecordResult(std::string message) : error(std::move(message)) {}  // NOLINT: a failure
+
     std::string error;
+    std::string notice;
     bool ok() const { return error.empty(); }
 };
 

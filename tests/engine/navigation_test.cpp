@@ -93,18 +93,31 @@ TEST(Navigation, GoToFirstShowsTheHandicapStones) {
     EXPECT_EQ(game.numberBoard, Grid{});
 }
 
-TEST(Navigation, GoToLastPassesOverRefusedMovesAndStaysWithinTheRecord) {
+TEST(Navigation, EveryWayToTheEndPassesOverARefusedMoveAlone) {
     GameState game;
     game.boardSize = 9;
     game.moves[1] = {3, 3};
-    game.moves[2] = {3, 3};  // occupied: refused, and the move after it is passed over too
+    game.moves[2] = {3, 3};  // occupied: refused and passed over alone
     game.moves[3] = {4, 4};
     game.moves[4] = {5, 5};
     game.lastMove = 4;
-    GoToLast(game);
+    EXPECT_EQ(GoToLast(game), std::vector<int>{2});
     EXPECT_EQ(game.currentMove, 4);
-    EXPECT_EQ(game.board[4][4], kEmpty);
+    EXPECT_EQ(game.board[4][4], kFirstMover);
     EXPECT_EQ(game.board[5][5], kSecondMover);
+
+    // Stepping forward one move at a time and the automatic replay end on the same position.
+    GameState stepped = game;
+    GoToFirst(stepped);
+    StepForward(stepped, 4);
+    EXPECT_EQ(stepped.board, game.board);
+    GameState replayed = game;
+    GoToFirst(replayed);
+    for (int i = 0; i < 6; ++i) {
+        ReplayStep(replayed);
+    }
+    EXPECT_EQ(replayed.currentMove, 4);
+    EXPECT_EQ(replayed.board, game.board);
 
     game = GameState{};
     game.boardSize = 9;

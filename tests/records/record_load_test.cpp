@@ -120,12 +120,31 @@ TEST(LoadRecordText, HandicapStonesAndOrientationSetUpTheBoard) {
     EXPECT_EQ(game.moveLabel, "黒2手：C3まで");
 }
 
-TEST(LoadRecordText, RefusedMoveStaysInTheListAndLaterMovesAreKept) {
-    // Move 3 is played on an occupied point.
+TEST(LoadRecordText, EndsOnTheLastMovePassingOverRefusedOnesAndNamesThem) {
+    // Move 3 is played on an occupied point: it stays in the list, and move 4 is played.
     const GameState game = test::GameWithMoves(9, 0, {{3, 3}, {7, 7}, {3, 3}, {5, 5}});
     EXPECT_EQ(MovesOf(game).size(), 4u);
-    EXPECT_EQ(game.currentMove, 2);
-    EXPECT_EQ(game.board[5][5], kEmpty);
+    EXPECT_EQ(game.currentMove, 4);
+    EXPECT_EQ(game.lastMove, 4);
+    EXPECT_EQ(game.board[5][5], kSecondMover);
+    EXPECT_EQ(game.moveLabel, "白4手：E5まで");
+
+    GameState handMade;
+    std::vector<std::string> comment;
+    const RecordResult result = LoadRecordText(
+        handMade, {"INT 19 0", "MOV ", " Q04 Q04 D16 D04 -0"}, RecordFormat::Ig1, comment);
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(handMade.moveLabel, "白4手：D4まで");
+    EXPECT_EQ(result.notice, "打てない手を飛ばしました（2手目）");
+    EXPECT_EQ(handMade.board[4][16], kFirstMover);
+    EXPECT_EQ(handMade.board[4][4], kSecondMover);
+}
+
+TEST(LoadRecordText, NoticeNamesTenMovesAndCountsTheRest) {
+    EXPECT_EQ(RefusedMovesNotice({}), "");
+    EXPECT_EQ(RefusedMovesNotice({293, 295}), "打てない手を飛ばしました（293, 295手目）");
+    EXPECT_EQ(RefusedMovesNotice({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}),
+              "打てない手を飛ばしました（1, 2, 3, 4, 5, 6, 7, 8, 9, 10手目ほか2手）");
 }
 
 TEST(LoadRecordText, ComputerPlayersDoNotAnswerTheReplay) {

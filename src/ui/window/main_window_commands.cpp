@@ -48,6 +48,11 @@ int keyCode(const QKeyEvent* event) {
     return key > 0 && key < 0x80 && key != keys::kEnter && key != keys::kEscape ? key : 0xFF;
 }
 
+bool isModifierKey(int key) {
+    return key == Qt::Key_Control || key == Qt::Key_Meta || key == Qt::Key_Alt ||
+           key == Qt::Key_AltGr || key == Qt::Key_Shift;
+}
+
 bool isWindowShortcutKey(int key) {
     return (key >= Qt::Key_F1 && key <= Qt::Key_F35) || key == Qt::Key_Home || key == Qt::Key_End ||
            key == Qt::Key_Tab || key == Qt::Key_Backtab;
@@ -356,7 +361,16 @@ bool TGoban::handleKeyPress(QKeyEvent* event) {
     modifiers.shift = mods.testFlag(Qt::ShiftModifier);
     modifiers.ctrl = mods.testFlag(Qt::ControlModifier) || mods.testFlag(Qt::MetaModifier);
     modifiers.alt = mods.testFlag(Qt::AltModifier);
+    // A key typed with Ctrl or Alt held is the key after the modifier, never a coordinate, even
+    // when the modifier was pressed while another control had the focus.
+    const bool afterModifier = (modifiers.ctrl || modifiers.alt) && !isModifierKey(event->key());
+    if (afterModifier) {
+        m_keys.modifierPending = true;
+    }
     const KeyOutcome outcome = HandleKey(m_game, m_keys, keyCode(event), modifiers);
+    if (afterModifier) {
+        m_keys.modifierPending = false;
+    }
     if (m_game.countingMode) {
         Count(m_game, m_counting);
         refreshCounting();
@@ -410,6 +424,10 @@ bool TGoban::eventFilter(QObject* watched, QEvent* event) {
             key->accept();  // the key comes to the board's keyboard entry, not to a shortcut
         } else {
             key->ignore();  // menu shortcuts (Home, End, Ctrl+arrows, F keys) go first
+            // A shortcut takes the key that followed Ctrl or Alt: the next key is typed again.
+            if (!isModifierKey(key->key())) {
+                m_keys.modifierPending = false;
+            }
         }
         return true;
     }

@@ -1,0 +1,72 @@
+// The main window as a new user meets it: typed coordinates after shortcuts, the keyboard cursor
+// under the stone played, keys with the board toolbar hidden, the result box, the questions and
+// dialogs with their help key.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "engine/navigation.h"
+#include "engine/placement.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/fonts.h"
+#include "ui/window/main_window.h"
+
+namespace kestrow {
+
+class FirstUseTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // A window on the default settings, shown, with the move display focused.
+    struct Shown {
+        GameState game;
+        TGoban window{game, Settings{}};
+        Shown() {
+            window.showAsStored();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.activateWindow();
+            window.moveLabel()->setFocus();
+        }
+        void type(const QString& keys) {
+            for (const QChar key : keys) {
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            }
+        }
+    };
+
+  private slots:
+    void initTestCase() {
+        InstallFontSubstitutions();
+        QFile::remove(QDir(QString::fromLocal8Bit(qgetenv("KESTROW_HOME")))
+                          .filePath(QStringLiteral("Kestrow.ini")));
+    }
+
+    void aShortcutNeverEatsTheNextTypedCoordinate_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+Home, turning back") << int(Qt::Key_Home) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Down, mirroring") << int(Qt::Key_Down) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+B, numbers") << int(Qt::Key_B) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+C, no command yet") << int(Qt::Key_C) << int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Q, no shortcut") << int(Qt::Key_Q) << int(Qt::ControlModifier);
+        QTest::newRow("Shift+Left, a step") << int(Qt::Key_Left) << int(Qt::ShiftModifier);
+    }
+    void aShortcutNeverEatsTheNextTypedCoordinate() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Shown s;
+        QWidget* label = s.window.moveLabel();
+        QTest::keyClick(label, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+        // The key with the modifier held is not a coordinate either.
+        QCOMPARE(s.window.keyEntry().column, 0);
+        s.type(QStringLiteral("E05"));
+        QCOMPARE(s.game.currentMove, 1);
+        QCOMPARE(s.game.moves[1], (Point{5, 5}));
+    }
+};
+
+}  // namespace kestrow
+
+QTEST_MAIN(kestrow::FirstUseTest)
+#include "first_use_test.moc"

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/navigation.h"
 #include "engine/placement.h"
@@ -35,6 +37,21 @@ class FirstUseTest : public QObject {
         }
     };
 
+    // Answers the next message box with `button` once it is up, noting how it looked.
+    struct BoxSeen {
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QString text;
+    };
+    static void answerNextBox(BoxSeen& seen, QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [&seen, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box != nullptr);
+            seen = {box->icon(), box->standardButtons(), box->text()};
+            box->button(button)->click();
+        });
+    }
+
   private slots:
     void initTestCase() {
         InstallFontSubstitutions();
@@ -63,6 +80,18 @@ class FirstUseTest : public QObject {
         s.type(QStringLiteral("E05"));
         QCOMPARE(s.game.currentMove, 1);
         QCOMPARE(s.game.moves[1], (Point{5, 5}));
+    }
+
+    void theShutdownQuestionIsTheWarningOfTheOtherCommands() {
+        Shown s;
+        s.window.setRecordModified(true);
+        BoxSeen seen;
+        answerNextBox(seen, QMessageBox::Cancel);
+        QVERIFY(!s.window.close());
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(seen.text, QStringLiteral("棋譜が変更されています。\n保存しますか？"));
+        QVERIFY(s.window.isVisible());
     }
 };
 

@@ -332,7 +332,7 @@ void TGoban::closeEvent(QCloseEvent* event) {
         return;
     }
     if (m_recordModified) {
-        const auto answer = QMessageBox::question(
+        const auto answer = QMessageBox::warning(
             this, QApplication::applicationName(),
             lineBreaks(QStringLiteral("棋譜が変更されています。\r\n保存しますか？")),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);

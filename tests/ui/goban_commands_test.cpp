@@ -90,8 +90,8 @@ class GobanCommandsTest : public QObject {
         writeFile("game.sgf", "(;GM[1]SZ[9]PB[Kuro]PW[Shiro];B[cc];W[gg])");
         m_openAnswer = path("game.sgf");
         m_window->menus().open->trigger();
-        QCOMPARE(m_dialogs.value(0),
-                 "open|棋譜ﾌｧｲﾙ (*.IG1,*.SGF)|*.IG1;*.SGF|" + folder() + "|" + untitledCaption);
+        // A record without a file: the dialog offers no file name.
+        QCOMPARE(m_dialogs.value(0), "open|棋譜ﾌｧｲﾙ (*.IG1,*.SGF)|*.IG1;*.SGF|" + folder() + "|");
         QCOMPARE(m_window->windowTitle(), path("game.sgf"));
         QCOMPARE(m_game->boardSize, 9);
         QCOMPARE(m_game->lastMove, 2);

@@ -243,8 +243,8 @@ TEST_F(RecordCommandsTest, OpenReadsLowerCaseExtensionsAndSetsEverything) {
     m_host.comment = {"old comment"};
     m_host.openAnswers.push_back(path("game.ig1"));
     m_commands->openCommand();
-    EXPECT_EQ(m_host.dialogs.back(),
-              "open|棋譜ﾌｧｲﾙ (*.IG1,*.SGF)|*.IG1;*.SGF|" + folder() + "|" + kUntitled);
+    // A record without a file offers no file name; one with a file offers its own.
+    EXPECT_EQ(m_host.dialogs.back(), "open|棋譜ﾌｧｲﾙ (*.IG1,*.SGF)|*.IG1;*.SGF|" + folder() + "|");
     EXPECT_EQ(m_host.playModesEnded, 1);
     EXPECT_EQ(m_game.lastMove, 2);
     EXPECT_EQ(m_game.answerTable[2], (Point{16, 16}));
@@ -257,6 +257,9 @@ TEST_F(RecordCommandsTest, OpenReadsLowerCaseExtensionsAndSetsEverything) {
     // The record names no player, so neither colour button is the user's.
     EXPECT_FALSE(m_host.blackDown);
     EXPECT_FALSE(m_host.whiteDown);
+    m_commands->openCommand();
+    EXPECT_EQ(m_host.dialogs.back(),
+              "open|棋譜ﾌｧｲﾙ (*.IG1,*.SGF)|*.IG1;*.SGF|" + folder() + "|" + path("game.ig1"));
 }
 
 TEST_F(RecordCommandsTest, OpenMarksTheUsersColour) {

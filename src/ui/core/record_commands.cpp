@@ -42,8 +42,10 @@ void RecordFileCommands::openCommand() {
     if (!confirmUnsavedChanges(true)) {
         return;
     }
+    // The dialog offers the record's own file, and no name for a record without one.
+    const std::string title = m_host.title();
     const std::optional<std::string> chosen =
-        m_host.chooseOpenFile(kOpenFilter, m_currentFolder, m_host.title());
+        m_host.chooseOpenFile(kOpenFilter, m_currentFolder, title == m_untitled ? "" : title);
     if (!chosen) {
         return;
     }

@@ -20,6 +20,8 @@
       "棋譜の N 手目のテキスト碁盤を表示します", {"--style", "--move", "--orientation"}) \
     X(RunParseTextBoard, "parse-textboard", "--size N",                                  \
       "標準入力のテキスト碁盤を読み、その局面を表示します", {"--size"})                  \
+    X(RunReflow, "reflow", "[--width W] [--board]", "標準入力の文章を整形します",        \
+      {"--width", "--board"})                                                            \
     KESTROW_TOOL_IMAGE_SUBCOMMAND(X)
 
 // "image" paints with the windows' board painter: there only when the windows are built.

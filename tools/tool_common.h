@@ -35,7 +35,7 @@ struct Arguments {
 };
 
 // Options that take no value.
-inline const std::set<std::string> kFlagOptions = {"--numbers"};
+inline const std::set<std::string> kFlagOptions = {"--numbers", "--board"};
 
 // Splits the raw arguments; nullopt (and a message in `output`) for an option not in `known`,
 // an option given twice, or an option without its value. A word of `known` without "--" ("-o")

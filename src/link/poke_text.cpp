@@ -1,0 +1,70 @@
+#include "link/poke_text.h"
+
+#include <algorithm>
+
+#include "records/record_text.h"
+#include "text/cp932.h"
+
+namespace kestrow {
+
+std::string LinkBytes(std::string_view utf8) {
+    std::string bytes;
+    while (!utf8.empty()) {
+        const Cp932Encoding encoding = Utf8ToCp932(utf8);
+        if (encoding.ok()) {
+            bytes += encoding.bytes;
+            break;
+        }
+        // Utf8ToCp932 names the first character it could not hold; everything before it can.
+        const size_t at = utf8.find(encoding.unencodable);
+        const size_t before = at == std::string_view::npos ? 0 : at;
+        bytes += Utf8ToCp932(utf8.substr(0, before)).bytes;
+        bytes += '?';
+        utf8.remove_prefix(before + std::max<size_t>(encoding.unencodable.size(), 1));
+    }
+    return bytes;
+}
+
+std::string PokeData(const std::vector<std::string>& lines) {
+    std::string data;
+    for (const std::string& line : lines) {
+        data += LinkBytes(line);
+        data += "\r\n";
+    }
+    data += '\0';
+    return data;
+}
+
+std::string SendToLinkData(std::string_view word, std::string_view value) {
+    return PokeData({std::string(kOwnService), std::string(word), std::string(value)});
+}
+
+std::vector<std::string> PokeLines(std::string_view data) {
+    data = data.substr(0, data.find('\0'));
+    return SplitLines(Cp932ToUtf8Lenient(data));
+}
+
+std::vector<std::string> ReceivedPokeLines(std::string_view data) {
+    std::vector<std::string> lines = PokeLines(data);
+    for (size_t i = 0; i < lines.size() && i < 2; ++i) {
+        lines[i] = CutToCp932Bytes(lines[i], kMaxTextBytes);
+    }
+    return lines;
+}
+
+std::string InitialServerItemData() {
+    return "RTIn\r\n0\r\n";
+}
+
+std::vector<std::string> HandToEngineLines(const GameState& game, int move,
+                                           const std::string& koText,
+                                           const TextBoardOptions& options) {
+    std::vector<std::string> lines = RenderTextBoard(game, options, RenderMode::RenderOnly).lines;
+    lines.resize(std::max<size_t>(lines.size(), 2));
+    lines[0] = std::to_string(move);
+    lines[1] = koText;
+    lines.insert(lines.begin() + 2, {std::to_string(game.boardSize), game.externalColour});
+    return lines;
+}
+
+}  // namespace kestrow

@@ -1,15 +1,20 @@
 #include "memo/memo_files.h"
 
+#include <fstream>
+#include <iterator>
 #include <system_error>
+
+#include "records/record_text.h"
 
 #include "text/cp932.h"
 #include "text/forms.h"
 #include "text/key_values.h"
+#include "textboard/memo_request.h"
 
 namespace kestrow {
 
 bool CaptionNamesFile(std::string_view caption) {
-    return !caption.empty() && caption != kNoFileCaption;
+    return !caption.empty() && caption != kTextBoardEditorCaption;
 }
 
 std::string DateFileName(const CalendarDate& date,
@@ -66,6 +71,26 @@ bool FileExistsIgnoringCase(const std::filesystem::path& folder, std::string_vie
         }
     }
     return false;
+}
+
+MessageFileText ReadMessageFile(const std::filesystem::path& path) {
+    constexpr std::uintmax_t kMaxBytes = 16 * 1024 * 1024;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return {{}, CannotOpenMessage(path.string())};
+    }
+    if (std::filesystem::file_size(path, error) > kMaxBytes) {
+        return {{}, "ファイル " + path.string() + " は大きすぎて開けません"};
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes;
+    if (in) {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (!in || in.bad()) {
+        return {{}, CannotOpenMessage(path.string())};
+    }
+    return {DecodeExternalText(bytes), {}};
 }
 
 MessageFileBytes EncodeMessageFile(const MemoLines& lines) {

@@ -11,10 +11,8 @@
 
 namespace kestrow {
 
-// The caption of an editor whose text has no file yet.
-constexpr const char* kNoFileCaption = "ﾃｷｽﾄ碁盤";
-
-// True when the window caption names the document's file (it is neither empty nor "ﾃｷｽﾄ碁盤").
+// True when the window caption names the document's file: it is neither empty nor the caption
+// of a text board or report, which has no file yet.
 bool CaptionNamesFile(std::string_view caption);
 
 struct CalendarDate {
@@ -44,6 +42,15 @@ std::string ForceTxtExtension(std::string_view path);
 // True when the folder holds a file of this name in any case of letters (a name once saved as
 // "X.TXT" is there for "X.txt" too).
 bool FileExistsIgnoringCase(const std::filesystem::path& folder, std::string_view name);
+
+// A text file opened in the editor: its text (CP932, or UTF-8 when it is valid UTF-8), or the
+// user's message when it cannot be read or is too large for an editor.
+struct MessageFileText {
+    std::string text;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+MessageFileText ReadMessageFile(const std::filesystem::path& path);
 
 // A message file's bytes: CP932 with CR LF after every line; UTF-8 when a character has no CP932
 // form, which `unencodable` then names for telling the user.

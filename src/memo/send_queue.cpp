@@ -93,6 +93,9 @@ RecordResult AppendSendRecord(const std::filesystem::path& queueFile, std::strin
     }
     bytes += encoded.ok() ? encoded.bytes : std::string(recordLine);
     bytes += "\r\n";
+    if (queueFile.has_parent_path()) {
+        std::filesystem::create_directories(queueFile.parent_path(), error);
+    }
     return WriteFileAtomically(queueFile, bytes);
 }
 

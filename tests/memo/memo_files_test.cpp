@@ -81,5 +81,20 @@ TEST(MessageFile, Cp932WithCrLfOrUtf8NamingTheCharacter) {
     EXPECT_EQ(wide.unencodable, "𠮷");
 }
 
+TEST(MessageFile, OpenedAsCp932OrUtf8AndRefusedWhenNoFile) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("kestrow-memo-open-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "sjis.txt", std::ios::binary) << Utf8ToCp932("碁盤\r\n").bytes;
+    std::ofstream(folder / "utf8.txt", std::ios::binary) << "碁盤\n";
+    EXPECT_EQ(ReadMessageFile(folder / "sjis.txt").text, "碁盤\r\n");
+    EXPECT_EQ(ReadMessageFile(folder / "utf8.txt").text, "碁盤\n");
+    const MessageFileText missing = ReadMessageFile(folder / "missing.txt");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error.find("missing.txt"), std::string::npos);
+    EXPECT_FALSE(ReadMessageFile(folder).ok());
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace kestrow

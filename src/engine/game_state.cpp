@@ -34,6 +34,9 @@ void ResetGame(GameState& game) {
     game.captureLog.fill(CaptureEntry{});
     game.captureNotes.clear();
     game.moveLabel = "0手まで";
+    // The keyboard cursor starts off the board, as at start-up.
+    game.cursorX = 0;
+    game.cursorY = 0;
     game.events->moveLabelChanged(game.moveLabel);
     game.events->prisonersChanged(0, 0);
 }

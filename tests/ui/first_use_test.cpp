@@ -30,6 +30,24 @@ class FirstUseTest : public QObject {
             window.activateWindow();
             window.moveLabel()->setFocus();
         }
+        // The pixel of the board widget at the centre of view point (c, r).
+        QPoint pixelOf(int c, int r) const {
+            const BoardGeometry g = window.board()->boardGeometry();
+            const PixelRect surface = g.stoneSurface();
+            return {surface.left + c * g.cell - g.half, surface.top + r * g.cell - g.half};
+        }
+        // Pixels of the marker colour (the keyboard cursor) on the board as it is painted now.
+        int cursorPixels() const {
+            const QImage board = window.board()->renderImage();
+            const QRgb red = window.board()->look().stones[0].rgb();
+            int count = 0;
+            for (int y = 0; y < board.height(); ++y) {
+                for (int x = 0; x < board.width(); ++x) {
+                    count += board.pixel(x, y) == red ? 1 : 0;
+                }
+            }
+            return count;
+        }
         void type(const QString& keys) {
             for (const QChar key : keys) {
                 QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
@@ -80,6 +98,57 @@ class FirstUseTest : public QObject {
         s.type(QStringLiteral("E05"));
         QCOMPARE(s.game.currentMove, 1);
         QCOMPARE(s.game.moves[1], (Point{5, 5}));
+    }
+
+    void theStonePlayedCoversTheCursor_data() {
+        QTest::addColumn<bool>("numbers");
+        QTest::addColumn<int>("way");  // 0 a click, 1 cursor keys and Enter, 2 a typed point
+        QTest::newRow("click") << false << 0;
+        QTest::newRow("Enter") << false << 1;
+        QTest::newRow("typed point") << false << 2;
+        QTest::newRow("click, numbers on") << true << 0;
+        QTest::newRow("Enter, numbers on") << true << 1;
+    }
+    void theStonePlayedCoversTheCursor() {
+        QFETCH(bool, numbers);
+        QFETCH(int, way);
+        Shown s;
+        if (numbers) {
+            s.window.menus().numbers->trigger();
+        }
+        QCOMPARE(s.cursorPixels(), 0);  // off the board until the first cursor key or click
+        QTest::keyClick(s.window.moveLabel(), Qt::Key_Right);
+        QTest::keyClick(s.window.moveLabel(), Qt::Key_Down);
+        QVERIFY(s.cursorPixels() > 0);  // the cursor on an empty point shows
+        if (way == 0) {
+            QTest::mouseClick(s.window.board(), Qt::LeftButton, {}, s.pixelOf(4, 4));
+        } else if (way == 1) {
+            QTest::keyClick(s.window.moveLabel(), Qt::Key_Return);
+        } else {
+            s.type(QStringLiteral("D04"));
+        }
+        QCOMPARE(s.game.currentMove, 1);
+        // Both phases of the blinking mark, and the number, show on the stone without the cursor.
+        QCOMPARE(s.cursorPixels(), 0);
+        s.window.board()->blinkTick();
+        QCOMPARE(s.cursorPixels(), 0);
+        // Moving on shows the cursor again, also on a stone.
+        QTest::keyClick(s.window.moveLabel(), Qt::Key_Left);
+        QTest::keyClick(s.window.moveLabel(), Qt::Key_Right);
+        QVERIFY(s.cursorPixels() > 0);
+    }
+
+    void aNewGameOrRecordStartsWithTheCursorOffTheBoard() {
+        Shown s;
+        QTest::mouseClick(s.window.board(), Qt::LeftButton, {}, s.pixelOf(7, 14));
+        QTest::keyClick(s.window.moveLabel(), Qt::Key_Right);
+        QVERIFY(s.cursorPixels() > 0);
+        // A new game and every record read start from a reset game.
+        ResetGame(s.game);
+        s.game.boardSize = 9;
+        s.window.refreshFromGame();
+        QCOMPARE((Point{s.game.cursorX, s.game.cursorY}), (Point{0, 0}));
+        QCOMPARE(s.cursorPixels(), 0);
     }
 
     void theShutdownQuestionIsTheWarningOfTheOtherCommands() {

@@ -58,8 +58,12 @@ QRect BoardWidget::pointRect(int x, int y) const {
 }
 
 void BoardWidget::drawStone(int x, int y) {
-    // A stone placed on an erased point replaces its red disc.
+    // A stone placed on an erased point replaces its red disc, and one played under the keyboard
+    // cursor covers the cursor, so that its last-move mark and number show.
     std::erase(m_markerDiscs, Point{x, y});
+    if (x == m_game.cursorX && y == m_game.cursorY) {
+        m_cursorCovered = true;
+    }
     update(pointRect(x, y));
 }
 
@@ -75,6 +79,7 @@ void BoardWidget::drawEraseMark(int x, int y) {
 }
 
 void BoardWidget::cursorMoved(int fromX, int fromY, int toX, int toY) {
+    m_cursorCovered = false;
     update(pointRect(fromX, fromY));
     update(pointRect(toX, toY));
 }
@@ -159,6 +164,7 @@ void BoardWidget::clearTerritory() {
 BoardOverlay BoardWidget::currentOverlay() const {
     BoardOverlay overlay;
     overlay.markShown = m_blinkPhase && !m_game.countingMode;
+    overlay.cursorShown = !m_cursorCovered;
     overlay.territory = m_territory ? &*m_territory : nullptr;
     overlay.markerDiscs = m_markerDiscs;
     return overlay;

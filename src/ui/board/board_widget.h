@@ -95,6 +95,7 @@ class BoardWidget : public QWidget {
     int m_blinkInterval = 1000;
     bool m_blinkPhase = false;
     bool m_blinkPaused = false;
+    bool m_cursorCovered = false;  // a stone was drawn on the cursor's point since it moved there
     std::optional<Grid> m_territory;
     std::vector<Point> m_markerDiscs;
     QString m_soundFile;

@@ -151,6 +151,46 @@ class FirstUseTest : public QObject {
         QCOMPARE(s.cursorPixels(), 0);
     }
 
+    void keysMoveThroughTheRecordWhicheverToolbarsShow_data() {
+        QTest::addColumn<QList<int>>("hidden");  // 0 standard, 1 board, 2 communication
+        QTest::newRow("board toolbar hidden") << QList<int>{1};
+        QTest::newRow("all toolbars hidden") << QList<int>{0, 1, 2};
+        QTest::newRow("standard toolbar hidden") << QList<int>{0};
+    }
+    void keysMoveThroughTheRecordWhicheverToolbarsShow() {
+        QFETCH(QList<int>, hidden);
+        Shown s;
+        for (const Point p : {Point{4, 4}, Point{16, 16}, Point{4, 16}, Point{16, 4}}) {
+            QVERIFY(PlayMove(s.game, p, s.game.currentMove, false));
+        }
+        QAction* const items[] = {s.window.menus().barStandard, s.window.menus().barBoard,
+                                  s.window.menus().barLink};
+        for (const int k : hidden) {
+            items[k]->trigger();
+        }
+        QLineEdit* komi = s.window.sidePanel()->info()->komi;
+        QVERIFY(QApplication::focusWidget() != komi);
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+            QTest::keyClick(QApplication::focusWidget(), k, mods);
+        };
+        key(Qt::Key_Home);
+        QCOMPARE(s.game.currentMove, 0);
+        key(Qt::Key_End);
+        QCOMPARE(s.game.currentMove, 4);
+        key(Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(s.game.currentMove, 3);
+        key(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(s.game.currentMove, 0);
+        QCOMPARE(komi->text(), QStringLiteral("6.5"));
+        // Shown again, the move display takes the keys back.
+        for (const int k : hidden) {
+            items[k]->trigger();
+        }
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.window.moveLabel()));
+        key(Qt::Key_End);
+        QCOMPARE(s.game.currentMove, 4);
+    }
+
     void theShutdownQuestionIsTheWarningOfTheOtherCommands() {
         Shown s;
         s.window.setRecordModified(true);

@@ -398,8 +398,16 @@ void TGoban::openHelpPage(int topic) {
     }
 }
 
+QWidget* TGoban::keyTarget() const {
+    // The move display lives in the board toolbar; while that is hidden the board takes the keys.
+    if (m_bars.moveLabel->isVisibleTo(this)) {
+        return m_bars.moveLabel;
+    }
+    return m_board;
+}
+
 void TGoban::focusMoveLabel() {
-    m_bars.moveLabel->setFocus(Qt::OtherFocusReason);
+    keyTarget()->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace kestrow

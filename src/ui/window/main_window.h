@@ -129,6 +129,8 @@ class TGoban : public QMainWindow {
     void refreshPlayerPanel();
     // The help page, at the topic's anchor when a topic is given.
     void openHelpPage(int topic = 0);
+    // The move display, or the board while the board toolbar is hidden: the board's keys go there.
+    QWidget* keyTarget() const;
     void focusMoveLabel();
 
     GameState& m_game;

@@ -216,7 +216,15 @@ void TGoban::connectViewCommands() {
         {m_menus.barStandard, 0}, {m_menus.barBoard, 1}, {m_menus.barLink, 2}};
     for (const auto& [item, k] : bars) {
         QToolBar* bar = m_bars.all()[k];
-        connect(item, &QAction::triggered, bar, [bar](bool shown) { bar->setVisible(shown); });
+        connect(item, &QAction::triggered, bar, [this, bar](bool shown) {
+            // Hiding the move display would hand its focus to the next control (the komi box):
+            // the board's keys go to the board instead, and back when the display shows again.
+            const bool hadKeys = keyTarget()->hasFocus();
+            bar->setVisible(shown);
+            if (hadKeys) {
+                focusMoveLabel();
+            }
+        });
     }
     const std::pair<QAction*, OrientationCommand> turns[] = {
         {m_menus.rotateRestore, OrientationCommand::Restore},
@@ -416,7 +424,7 @@ bool TGoban::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (watched != m_bars.moveLabel) {
+    if (watched != keyTarget()) {
         return QMainWindow::eventFilter(watched, event);
     }
     if (type == QEvent::ShortcutOverride) {

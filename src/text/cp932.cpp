@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -31,7 +32,9 @@ class Converter {
         }
         char* inPtr = const_cast<char*>(in.data());
         size_t inLeft = in.size();
-        std::vector<char> buffer(in.size() * 4 + 16);
+        // A bounded buffer: callers that resume after a bad byte must not pay for the whole
+        // rest of the input each time.
+        std::vector<char> buffer(std::min<size_t>(in.size() * 4 + 16, 4096));
         while (inLeft > 0) {
             char* outPtr = buffer.data();
             size_t outLeft = buffer.size();
@@ -154,8 +157,8 @@ std::optional<std::string> Cp932ToUtf8(std::string_view bytes) {
 
 std::string Cp932ToUtf8Lenient(std::string_view bytes) {
     std::string result;
+    Converter converter("UTF-8", "CP932");
     while (!bytes.empty()) {
-        Converter converter("UTF-8", "CP932");
         std::string part;
         size_t consumed = 0;
         const bool done = converter.convert(bytes, part, &consumed);

@@ -28,7 +28,9 @@ std::unique_ptr<QGuiApplication> paintingApplication() {
     static char platform[] = "offscreen";
     static char* argv[] = {name, option, platform, nullptr};
     auto application = std::make_unique<QGuiApplication>(argc, argv);
+    // The labels and numbers in the program's own face, as on the screen.
     InstallFontSubstitutions();
+    QGuiApplication::setFont(PixelFont(kPGothic, 12));
     return application;
 }
 

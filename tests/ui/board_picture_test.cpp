@@ -14,6 +14,7 @@
 #include "test_support.h"
 #include "tool_common.h"
 #include "ui/board/board_picture.h"
+#include "ui/board/fonts.h"
 #include "ui/core/board_geometry.h"
 
 namespace kestrow {
@@ -153,6 +154,9 @@ class BoardPictureTest : public QObject {
     }
 
   private slots:
+    // The program's faces, with which the tool draws the labels.
+    void initTestCase() { SetUpApplicationLook(); }
+
     void realGameAsPngHasTheStonesColoursAtTheirCentres() {
         const auto folder = sample();
         if (!folder) {

@@ -170,6 +170,13 @@ BoardOverlay BoardWidget::currentOverlay() const {
     return overlay;
 }
 
+BoardOverlay BoardWidget::pictureOverlay() const {
+    BoardOverlay overlay = currentOverlay();
+    overlay.markShown = !m_game.countingMode;
+    overlay.cursorShown = false;
+    return overlay;
+}
+
 QImage BoardWidget::renderImage(std::optional<QSize> size) const {
     const QSize wanted = size.value_or(this->size());
     QImage image(wanted, QImage::Format_RGB32);

@@ -71,6 +71,9 @@ class BoardWidget : public QWidget {
 
     // The board as it is now, drawn into an image of the given size (defaults to the widget's).
     QImage renderImage(std::optional<QSize> size = std::nullopt) const;
+    // What a picture of the board shows besides the game: the counting marks and marker discs of
+    // the screen, the last-move mark steady (not blinking), no keyboard cursor.
+    BoardOverlay pictureOverlay() const;
 
   signals:
     // A mouse press on the stone surface, as the view point of pointAt; the main window runs the

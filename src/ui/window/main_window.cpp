@@ -2,9 +2,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,6 +16,7 @@
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/board/qt_convert.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/window/toolbar_icons.h"
 #include "ui/window/window_events.h"
 
@@ -385,17 +383,10 @@ void TGoban::dropEvent(QDropEvent* event) {
 }
 
 void TGoban::openHelpPage(int topic) {
-    QFileInfo page(QDir::current().filePath(QStringLiteral("KestrowHelp.html")));
-    if (!page.isFile()) {
-        page = QFileInfo(QString::fromStdString((DataFolder() / "KestrowHelp.html").string()));
+    if (m_help == nullptr) {
+        m_help = new HelpWindow(this);
     }
-    QUrl url = QUrl::fromLocalFile(page.absoluteFilePath());
-    if (topic > 0) {
-        url.setFragment(QString::number(topic));
-    }
-    if (!page.isFile() || !QDesktopServices::openUrl(url)) {
-        showError(QStringLiteral("ヘルプ KestrowHelp.html を開けません。"));
-    }
+    m_help->showTopic(topic);
 }
 
 QWidget* TGoban::keyTarget() const {

@@ -18,9 +18,12 @@
 #include "ui/window/side_panel.h"
 #include "ui/window/toolbars.h"
 
+class QPrinter;
+
 namespace kestrow {
 
 class BoardWidget;
+class HelpWindow;
 class WindowEvents;
 
 // The caption of the window and of a record without a file.
@@ -45,6 +48,25 @@ class TGoban : public QMainWindow {
     const ToolBars& toolBars() const { return m_bars; }
     const MainMenus& menus() const { return m_menus; }
     QLabel* moveLabel() const { return m_bars.moveLabel; }
+
+    // "印刷(&P)": the printer dialog, then the client area's snapshot on one page. A printer that
+    // fails is reported; the window does not change.
+    void printWindow();
+    // The client area as the screen shows it: toolbars, board and side panel, without the menu.
+    QImage clientAreaSnapshot();
+    // Asks for the printer; the printer dialog unless replaced (false: cancelled).
+    std::function<bool(QPrinter& printer)> choosePrinter;
+
+    // "碁盤を画像で保存…": the board as it is shown, as PNG or SVG by the chosen name's extension.
+    void saveBoardPicture();
+    // Writes the picture to the path; false (and a message) when it cannot.
+    bool saveBoardPictureTo(const QString& path);
+    // Asks for the picture's file name; the save dialog unless replaced (empty: cancelled).
+    std::function<QString()> choosePictureFile;
+
+    // The help window on the help page, at the topic's anchor when a topic is given.
+    void openHelpPage(int topic = 0);
+    HelpWindow* helpWindow() const { return m_help; }
 
     // Shows the window as the settings say: maximised for "Status" "Maximam", else at the bounds.
     void showAsStored();
@@ -127,8 +149,6 @@ class TGoban : public QMainWindow {
     void playerChosen(bool black, int index);
     void colourButtonPressed(bool black);
     void refreshPlayerPanel();
-    // The help page, at the topic's anchor when a topic is given.
-    void openHelpPage(int topic = 0);
     // The move display, or the board while the board toolbar is hidden: the board's keys go there.
     QWidget* keyTarget() const;
     void focusMoveLabel();
@@ -145,7 +165,9 @@ class TGoban : public QMainWindow {
     BoardWidget* m_board = nullptr;
     SidePanel* m_side = nullptr;
     QSplitter* m_splitter = nullptr;
-    QMenu* m_boardMenu = nullptr;  // "ﾃｷｽﾄ碁盤をメモ帳＆ClipBoardに" outside the board
+    QMenu* m_boardMenu = nullptr;
+    HelpWindow* m_help = nullptr;  // made when help is first asked for  //
+                                   // "ﾃｷｽﾄ碁盤をメモ帳＆ClipBoardに" outside the board
     ToolBars m_bars;
     MainMenus m_menus;
 

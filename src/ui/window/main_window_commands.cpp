@@ -80,19 +80,21 @@ void TGoban::connectCommands() {
 
     connect(m_menus.exit, &QAction::triggered, this, &QWidget::close);
     connect(m_menus.helpPage, &QAction::triggered, this, [this] { openHelpPage(); });
+    connect(m_menus.print, &QAction::triggered, this, &TGoban::printWindow);
+    connect(m_bars.print, &QToolButton::clicked, this, &TGoban::printWindow);
+    connect(m_menus.boardPicture, &QAction::triggered, this, &TGoban::saveBoardPicture);
     connect(m_menus.n23, &QAction::triggered, this, [] {});
 
     // Commands that other parts of the program provide wait, greyed, until they are connected.
     for (QAction* later :
          {m_menus.newGame, m_menus.open, m_menus.save, m_menus.saveAs, m_menus.clipboardIg1,
           m_menus.clipboardSgf, m_menus.clipboardSpectator, m_menus.clipboardBoard,
-          m_menus.logRecord, m_menus.print, m_menus.textBoard, m_menus.officialReport,
-          m_menus.dojoReport, m_menus.settings, m_menus.autoReplay, m_menus.getSpectator,
-          m_menus.giveSpectator}) {
+          m_menus.logRecord, m_menus.textBoard, m_menus.officialReport, m_menus.dojoReport,
+          m_menus.settings, m_menus.autoReplay, m_menus.getSpectator, m_menus.giveSpectator}) {
         later->setEnabled(false);
     }
     for (QToolButton* later :
-         {m_bars.newGame, m_bars.open, m_bars.save, m_bars.print, m_bars.textBoard, m_bars.connect,
+         {m_bars.newGame, m_bars.open, m_bars.save, m_bars.textBoard, m_bars.connect,
           m_bars.correct, m_bars.realTime, m_bars.sendGame, m_bars.spectate}) {
         later->setEnabled(false);
     }

@@ -50,6 +50,7 @@ MainMenus BuildMenus(QMenuBar& bar) {
     m.logRecord = item(m.file, QStringLiteral("ログ棋譜を開く(&L)"), {}, 13);
     m.file->addSeparator();
     m.print = item(m.file, QStringLiteral("印刷(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P), 14);
+    m.boardPicture = item(m.file, QStringLiteral("碁盤を画像で保存…"), {}, kBoardPictureHelpTopic);
     m.file->addSeparator();
     m.exit = item(m.file, QStringLiteral("終了(&X)"), {}, 15);
     m.historySeparator = m.file->addSeparator();

@@ -11,6 +11,8 @@ class QMenuBar;
 namespace kestrow {
 
 constexpr int kHistoryMenuItems = 16;
+// The help topic of "碁盤を画像で保存…", next after the topics of the link's items.
+constexpr int kBoardPictureHelpTopic = 60;
 
 struct MainMenus {
     // "ﾌｧｲﾙ(&F)"
@@ -26,6 +28,7 @@ struct MainMenus {
     QAction* clipboardBoard = nullptr;
     QAction* logRecord = nullptr;
     QAction* print = nullptr;
+    QAction* boardPicture = nullptr;  // "碁盤を画像で保存…"
     QAction* exit = nullptr;
     QAction* historySeparator = nullptr;
     std::array<QAction*, kHistoryMenuItems> history{};  // hidden until filled

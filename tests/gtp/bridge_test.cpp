@@ -109,11 +109,11 @@ TEST_F(BridgeTest, MirroredViewsWithoutCoordinateRowFollowTheGame) {
         test::TurnTo(game, code);
         const std::vector<Point> userMoves{{7, 3}, {5, 5}, {7, 7}, {5, 2}, {2, 5}};
         for (const Point userMove : userMoves) {
-            const StoneGrid before = test::RecordStones(game);
             const std::vector<std::string> answer =
                 ask(engine, test::HandOffText(game, "", 2, false));
-            ASSERT_TRUE(test::PositionsInLog(path("engine.log"), 9).back() == before);
             ASSERT_TRUE(PlayAnswer(game, answer)) << answer[0];
+            // The engine's board, set up afresh or followed move by move, is the record's.
+            ASSERT_EQ(test::LastEngineBoard(path("engine.log")), test::RecordBoardText(game));
             test::PlayRecordMoves(game, {userMove});
         }
         EXPECT_EQ(game.currentMove, 10);

@@ -76,6 +76,28 @@ std::vector<std::string> FileLines(const std::string& path) {
     return lines;
 }
 
+std::string LastEngineBoard(const std::string& logFile) {
+    std::string board;
+    for (const std::string& line : FileLines(logFile)) {
+        if (line.starts_with("board ")) {
+            board = line.substr(6);
+        }
+    }
+    return board;
+}
+
+std::string RecordBoardText(const GameState& game) {
+    const StoneGrid stones = RecordStones(game);
+    std::string text;
+    for (int y = 1; y <= game.boardSize; ++y) {
+        for (int x = 1; x <= game.boardSize; ++x) {
+            const Stone stone = stones[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            text += stone == Stone::Black ? 'X' : stone == Stone::White ? 'O' : '.';
+        }
+    }
+    return text;
+}
+
 std::vector<StoneGrid> PositionsInLog(const std::string& logFile, int size) {
     std::vector<StoneGrid> positions;
     for (const std::string& line : FileLines(logFile)) {

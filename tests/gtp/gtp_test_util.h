@@ -31,6 +31,11 @@ std::string HandOffText(const GameState& game, const std::string& koText, int st
 // each clear_board, in record coordinates of a board of that size.
 std::vector<StoneGrid> PositionsInLog(const std::string& logFile, int size);
 
+// The scripted engine's board after its last genmove, and the game's record position in the
+// same form: rows from the top, '.', 'X' and 'O'.
+std::string LastEngineBoard(const std::string& logFile);
+std::string RecordBoardText(const GameState& game);
+
 // The lines of a file.
 std::vector<std::string> FileLines(const std::string& path);
 

@@ -3,7 +3,8 @@
 // a vertex, "pass", "resign", "ko" (the forbidden ko point), "occupied" (a point with a stone),
 // "garbage" (a line that is not GTP), "say:TEXT" (TEXT as the reply), "die" (exit without a reply),
 // "sleep" (answer after 3 s). When the script is used up it plays the first empty legal point from
-// the top left. Options: --log FILE, --max-size N, --script TOKENS (comma-separated), --script-once
+// the top left. After each genmove the log gets the board as "board ROWS".
+// Options: --log FILE, --max-size N, --script TOKENS (comma-separated), --script-once
 // MARKER (the script applies only while MARKER does not exist).
 #include <array>
 #include <chrono>
@@ -137,6 +138,18 @@ std::optional<Vertex> ReadVertex(std::string text, int size) {
     return Vertex{static_cast<int>(col) + 1, row};
 }
 
+// The board from the top row down, each row from the left: '.', 'X' black, 'O' white.
+std::string BoardText(Engine& engine) {
+    std::string text;
+    for (int row = engine.size; row >= 1; --row) {
+        for (int col = 1; col <= engine.size; ++col) {
+            const char stone = engine.at({col, row});
+            text += stone == 'b' ? 'X' : stone == 'w' ? 'O' : '.';
+        }
+    }
+    return text;
+}
+
 void Reply(const std::string& text) {
     std::cout << "= " << text << "\n\n" << std::flush;
 }
@@ -260,6 +273,9 @@ int main(int argc, char** argv) {
         } else if (command == "genmove") {
             const std::string move =
                 Genmove(engine, argument == "b" || argument == "B" ? 'b' : 'w');
+            if (log.is_open()) {
+                log << "board " << BoardText(engine) << std::endl;
+            }
             if (!move.empty()) {
                 Reply(move);
             }

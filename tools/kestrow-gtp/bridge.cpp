@@ -64,13 +64,30 @@ int Bridge::chooseOrientation(const HandOff& handOff) const {
     return best;
 }
 
-std::optional<EngineMove> Bridge::askEngine(const RecordPosition& position, bool engineBlack) {
+// The one move played since the last answer, when the engine still holds that position.
+std::optional<std::string> Bridge::followUp(const RecordPosition& position,
+                                            const HandOff& handOff) const {
+    if (!m_lastAnswered || m_engine.starts() != m_lastStarts ||
+        handOff.moveNumber != m_lastMoveNumber + 2 || handOff.engineBlack != m_lastEngineBlack) {
+        return std::nullopt;
+    }
+    return FollowUpCommand(*m_lastAnswered, position, handOff.engineBlack);
+}
+
+std::optional<EngineMove> Bridge::askEngine(const RecordPosition& position,
+                                            const HandOff& handOff) {
+    const bool engineBlack = handOff.engineBlack;
     if (const std::optional<std::string> failure = m_engine.ensureStarted(m_timeouts.startMs)) {
         m_errors << "Game1: " << *failure << std::endl;
         return std::nullopt;
     }
-    const GtpReply setUp =
-        m_engine.sendAll(PositionCommands(position, engineBlack), m_timeouts.commandMs);
+    GtpReply setUp{GtpReply::Status::Failure, {}, {}};
+    if (const std::optional<std::string> move = followUp(position, handOff)) {
+        setUp = m_engine.send(*move, m_timeouts.commandMs);
+    }
+    if (setUp.status == GtpReply::Status::Failure) {
+        setUp = m_engine.sendAll(PositionCommands(position, engineBlack), m_timeouts.commandMs);
+    }
     if (setUp.status == GtpReply::Status::Failure) {
         m_errors << "Game1: 思考エンジンが局面を受け付けません (" << setUp.command << ": "
                  << setUp.text << ")" << std::endl;
@@ -122,8 +139,8 @@ std::vector<std::string> Bridge::answer(std::string_view handOffText) {
     }
     const HandOff& handOff = *reading.handOff;
     RecordPosition position = ToRecordPosition(handOff, chooseOrientation(handOff));
-    const std::optional<EngineMove> move = askEngine(position, handOff.engineBlack);
-    if (!move) {
+    const std::optional<EngineMove> move = askEngine(position, handOff);
+    if (!move || move->kind == EngineMove::Kind::Resign) {
         m_lastAnswered.reset();
         return AnswerLines(EngineMove{EngineMove::Kind::Resign, kNoMove}, handOff.moveNumber);
     }
@@ -131,6 +148,9 @@ std::vector<std::string> Bridge::answer(std::string_view handOffText) {
         PlaceStone(position, handOff.engineBlack, move->point);
     }
     m_lastAnswered = position;
+    m_lastMoveNumber = handOff.moveNumber;
+    m_lastEngineBlack = handOff.engineBlack;
+    m_lastStarts = m_engine.starts();
     return AnswerLines(*move, handOff.moveNumber);
 }
 

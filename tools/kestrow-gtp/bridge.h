@@ -43,7 +43,9 @@ class Bridge {
 
   private:
     int chooseOrientation(const HandOff& handOff) const;
-    std::optional<EngineMove> askEngine(const RecordPosition& position, bool engineBlack);
+    std::optional<EngineMove> askEngine(const RecordPosition& position, const HandOff& handOff);
+    std::optional<std::string> followUp(const RecordPosition& position,
+                                        const HandOff& handOff) const;
 
     GtpEngine& m_engine;
     BridgeTimeouts m_timeouts;
@@ -51,6 +53,11 @@ class Bridge {
     // The last position answered, with the engine's move on it: what the next hand-off should
     // mostly show, which tells mirrored views apart when the coordinate row is missing.
     std::optional<RecordPosition> m_lastAnswered;
+    // The hand-off it answered, and the engine's start it was answered by: while they fit, the
+    // engine's own board still holds m_lastAnswered.
+    int m_lastMoveNumber = -1;
+    bool m_lastEngineBlack = true;
+    int m_lastStarts = 0;
     double m_lastGenmoveMs = 0;
 };
 

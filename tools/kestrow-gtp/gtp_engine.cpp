@@ -98,6 +98,7 @@ std::optional<std::string> GtpEngine::ensureStarted(int timeoutMs) {
         stop();
         return "思考エンジン " + DescribeEngine(m_command) + " を起動できません (" + reason + ")";
     }
+    ++m_starts;
     if (m_log) {
         *m_log << "-- started " << DescribeEngine(m_command) << std::endl;
     }

@@ -56,6 +56,9 @@ class GtpEngine {
     bool running() const;
     void stop();
 
+    // Counts the starts, so that a caller can tell a fresh engine from the one it talked to.
+    int starts() const { return m_starts; }
+
   private:
     GtpReply readReply(int timeoutMs);
     std::optional<std::string> readReplyLine(int timeoutMs, GtpReply::Status& status);
@@ -64,6 +67,7 @@ class GtpEngine {
     std::ostream* m_log;
     std::unique_ptr<QProcess> m_process;
     QByteArray m_pending;
+    int m_starts = 0;
 };
 
 }  // namespace kestrow

@@ -152,6 +152,37 @@ std::vector<std::string> PositionCommands(const RecordPosition& position, bool e
     return commands;
 }
 
+std::optional<std::string> FollowUpCommand(const RecordPosition& before, const RecordPosition& now,
+                                           bool engineBlack) {
+    const int size = now.size;
+    if (before.size != size) {
+        return std::nullopt;
+    }
+    const Stone opponent = Opponent(ColourOf(engineBlack));
+    std::optional<Point> added;
+    for (int x = 1; x <= size; ++x) {
+        for (int y = 1; y <= size; ++y) {
+            const Stone was = At(before.stones, {x, y});
+            const Stone is = At(now.stones, {x, y});
+            if (was == Stone::None && is == opponent && !added) {
+                added = Point{x, y};
+            }
+        }
+    }
+    if (!added) {
+        if (now.stones == before.stones) {
+            return std::string(opponent == Stone::Black ? "play b" : "play w") + " pass";
+        }
+        return std::nullopt;
+    }
+    RecordPosition played = before;
+    PlaceStone(played, !engineBlack, *added);
+    if (played.stones != now.stones) {
+        return std::nullopt;
+    }
+    return PlayCommand(opponent, *added, size);
+}
+
 std::string GenmoveCommand(bool engineBlack) {
     return engineBlack ? "genmove b" : "genmove w";
 }

@@ -30,6 +30,12 @@ std::optional<EngineMove> ReadGenmoveReply(std::string_view reply, int size);
 // capture is played last, so that the engine knows the ko as if it had seen the game.
 std::vector<std::string> PositionCommands(const RecordPosition& position, bool engineBlack);
 
+// When `now` is `before` with one move of the engine's opponent played on it (a stone and its
+// captures, or a pass), the play command of that move: an engine that holds `before` then
+// knows the game as played, its ko included. Nothing when the positions differ otherwise.
+std::optional<std::string> FollowUpCommand(const RecordPosition& before, const RecordPosition& now,
+                                           bool engineBlack);
+
 // "genmove b" or "genmove w".
 std::string GenmoveCommand(bool engineBlack);
 

@@ -59,11 +59,11 @@ std::string InitialServerItemData() {
 std::vector<std::string> HandToEngineLines(const GameState& game, int move,
                                            const std::string& koText,
                                            const TextBoardOptions& options) {
-    std::vector<std::string> lines = RenderTextBoard(game, options, RenderMode::RenderOnly).lines;
-    lines.resize(std::max<size_t>(lines.size(), 2));
-    lines[0] = std::to_string(move);
-    lines[1] = koText;
-    lines.insert(lines.begin() + 2, {std::to_string(game.boardSize), game.externalColour});
+    std::vector<std::string> lines{std::to_string(move), koText, std::to_string(game.boardSize),
+                                   game.externalColour};
+    const std::vector<std::string> board =
+        RenderTextBoard(game, options, RenderMode::RenderOnly).lines;
+    lines.insert(lines.end(), board.begin(), board.end());
     return lines;
 }
 

@@ -46,8 +46,9 @@ std::vector<std::string> ReceivedPokeLines(std::string_view data);
 // The text of Kestrow's server item before the first poke replaces it: "RTIn", "0".
 std::string InitialServerItemData();
 
-// HandToEngine(m, koText): the position as a render-only text board, with line 1 replaced by m,
-// line 2 by koText, and boardSize and externalColour inserted as lines 3 and 4.
+// HandToEngine(m, koText): m, koText, boardSize and externalColour as lines 1 to 4, then the
+// position as a render-only text board, whole: overwriting its caption and coordinate row
+// would leave the engine unable to tell a mirrored view from a plain one.
 std::vector<std::string> HandToEngineLines(const GameState& game, int move,
                                            const std::string& koText,
                                            const TextBoardOptions& options);

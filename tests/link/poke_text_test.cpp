@@ -55,7 +55,9 @@ TEST(PokeTextTest, ReceivedLinesOneAndTwoAreCutTo255Bytes) {
     EXPECT_EQ(lines[2].size(), 400U);
 }
 
-TEST(PokeTextTest, HandToEngineReplacesTwoLinesAndInsertsSizeAndColour) {
+// The whole text board follows the four lines: its caption and coordinate row tell the engine how
+// the board is turned, which the row labels alone cannot for a mirrored view.
+TEST(PokeTextTest, HandToEngineIsFourLinesAndTheWholeTextBoard) {
     GameState game;
     game.boardSize = 9;
     game.externalColour = "白";
@@ -64,12 +66,12 @@ TEST(PokeTextTest, HandToEngineReplacesTwoLinesAndInsertsSizeAndColour) {
     const std::vector<std::string> board =
         RenderTextBoard(game, options, RenderMode::RenderOnly).lines;
     const std::vector<std::string> lines = HandToEngineLines(game, 1, "C3", options);
-    ASSERT_EQ(lines.size(), board.size() + 2);
+    ASSERT_EQ(lines.size(), board.size() + 4);
     EXPECT_EQ(lines[0], "1");
     EXPECT_EQ(lines[1], "C3");
     EXPECT_EQ(lines[2], "9");
     EXPECT_EQ(lines[3], "白");
-    EXPECT_TRUE(std::equal(board.begin() + 2, board.end(), lines.begin() + 4));
+    EXPECT_TRUE(std::equal(board.begin(), board.end(), lines.begin() + 4));
 }
 
 }  // namespace

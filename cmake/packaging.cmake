@@ -15,6 +15,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme")
+# GNU Go plays the "Game" player through Game1.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, gnugo")
 set(CPACK_GENERATOR "DEB")
 include(CPack)

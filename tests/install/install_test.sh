@@ -23,7 +23,7 @@ if [ "${2:-}" = deb ]; then
         grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
     done
     contents=$(dpkg-deb -c "$deb")
-    for file in ./usr/bin/kestrow ./usr/bin/kestrow-tool ./usr/share/kestrow/Goban.jpg \
+    for file in ./usr/bin/kestrow ./usr/bin/kestrow-tool ./usr/bin/Game1 ./usr/share/kestrow/Goban.jpg \
                 ./usr/share/applications/kestrow.desktop ./usr/share/mime/packages/kestrow.xml \
                 ./usr/share/icons/hicolor/scalable/apps/kestrow.svg; do
         grep -q " $file\$" <<<"$contents" || fail "package lacks $file"
@@ -35,12 +35,13 @@ fi
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 share=$prefix/share
-for file in bin/kestrow bin/kestrow-tool share/kestrow/Goban.jpg share/kestrow/Stone1.Wav \
+for file in bin/kestrow bin/kestrow-tool bin/Game1 share/kestrow/Goban.jpg share/kestrow/Stone1.Wav \
             share/kestrow/KestrowHelp.html share/applications/kestrow.desktop \
             share/mime/packages/kestrow.xml share/icons/hicolor/scalable/apps/kestrow.svg; do
     [ -s "$prefix/$file" ] || fail "$file not installed"
 done
-[ -x "$prefix/bin/kestrow" ] && [ -x "$prefix/bin/kestrow-tool" ] || fail "programs not executable"
+[ -x "$prefix/bin/kestrow" ] && [ -x "$prefix/bin/kestrow-tool" ] && [ -x "$prefix/bin/Game1" ] ||
+    fail "programs not executable"
 [ "$("$prefix/bin/kestrow-tool" version)" = "Kestrow Ver1.54" ] || fail "installed kestrow-tool"
 
 for size in 16 22 24 32 48 64 128 256; do

@@ -9,6 +9,7 @@
 #include "ui/board/fonts.h"
 #include "ui/window/goban_commands.h"
 #include "ui/window/main_window.h"
+#include "ui/window/memo_commands.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ int main(int argc, char** argv) {
     kestrow::GameState game;
     kestrow::TGoban window(game);
     // File, new-game, settings, replay and clock commands; owned by the window.
-    new kestrow::GobanCommands(window);
+    auto* commands = new kestrow::GobanCommands(window);
+    // The text board, report and clipboard board commands with the memo editor.
+    new kestrow::MemoCommands(window, commands->files());
     FirstPaintQuit firstPaint;
     if (quitAfterFirstPaint) {
         window.board()->installEventFilter(&firstPaint);

@@ -1,0 +1,179 @@
+// The main window's commands that open the memo editor, and reading a text board from the
+// clipboard, on the offscreen platform with the questions answered by the test.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <QTimer>
+
+#include "engine/placement.h"
+#include "memo/window/memo_window.h"
+#include "textboard/text_board.h"
+#include "ui/window/goban_commands.h"
+#include "ui/window/main_window.h"
+#include "ui/window/memo_commands.h"
+#include "ui/window/side_panel.h"
+
+namespace kestrow {
+namespace {
+
+// Answers every message box that comes up with OK, keeping its text.
+class BoxCloser : public QObject {
+  public:
+    BoxCloser() {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        m_timer.start();
+    }
+    QStringList texts;
+
+  private:
+    QTimer m_timer;
+};
+
+QString Clipboard() {
+    return QGuiApplication::clipboard()->text();
+}
+
+}  // namespace
+
+class MemoCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        m_game = std::make_unique<GameState>();
+        m_window = std::make_unique<TGoban>(*m_game, DefaultSettings(DataFolder()));
+        m_commands = new GobanCommands(*m_window);
+        m_commands->askYesNoCancelBox = [this](const QString& question) {
+            m_questions << question;
+            return m_answer;
+        };
+        m_memo = new MemoCommands(*m_window, m_commands->files());
+        m_questions.clear();
+        m_answer = Answer::Cancel;
+        m_game->boardSize = 5;
+        QVERIFY(PlayMove(*m_game, {3, 3}, 0, true));
+        QVERIFY(PlayMove(*m_game, {4, 2}, 1, true));
+    }
+    void cleanup() {
+        m_memo->editor().textArea()->document()->setModified(false);
+        m_memo->editor().hide();
+        m_window->setRecordModified(false);
+        m_window.reset();
+        m_game.reset();
+    }
+
+    void everyCommandOfTheseMenusIsLive() {
+        const MainMenus& menus = m_window->menus();
+        for (QAction* item : {menus.textBoard, menus.officialReport, menus.dojoReport,
+                              menus.clipboardBoard, menus.n23}) {
+            QVERIFY2(item->isEnabled(), qPrintable(item->text()));
+        }
+        QVERIFY(m_window->toolBars().textBoard->isEnabled());
+    }
+
+    void theTextBoardCommandFillsTheEditorsPanelAndText() {
+        m_window->settings().textBoardStyle = 2;
+        m_game->settings.sendTarget = "NIFMail";
+        m_game->settings.sendId = "ＡＢＣ01234";
+        m_game->settings.sendRoom = "ハンドル";
+        m_window->menus().textBoard->trigger();
+        TMemoComp& editor = m_memo->editor();
+        QVERIFY(editor.isVisible());
+        QCOMPARE(editor.windowModality(), Qt::ApplicationModal);
+        const QString board = QStringLiteral(
+            "白2手D-02まで　ハマ　黒0目　白0目\n"
+            "　ＡＢＣＤＥ　\n"
+            "01┌┬┬┬┐　\n"
+            "02├┼┼◇┤　\n"
+            "03├┼●┼┤　\n"
+            "04├┼┼┼┤　\n"
+            "05└┴┴┴┘　\n");
+        QCOMPARE(Clipboard(), board);
+        QCOMPARE(editor.textArea()->toPlainText(), board);
+        QCOMPARE(editor.windowTitle(), QStringLiteral("ﾃｷｽﾄ碁盤"));
+        QCOMPARE(editor.sendPanel()->destination->currentText(), QStringLiteral("NIFMail"));
+        QCOMPARE(editor.sendPanel()->first->text(), QStringLiteral("ＡＢＣ01234"));
+        QCOMPARE(editor.sendPanel()->second->text(), QStringLiteral("ハンドル"));
+        QCOMPARE(editor.sendPanel()->title->text(), QString());
+        QCOMPARE(editor.caretLabel()->text(), QStringLiteral("1行1桁"));
+        editor.hide();
+
+        // With the board-mail title the first header line is the editor's title instead.
+        m_game->settings.headerLines = {"第%d手の局面"};
+        m_window->menus().n23->trigger();
+        m_window->toolBars().textBoard->click();
+        QCOMPARE(editor.sendPanel()->title->text(), QStringLiteral("第2手の局面"));
+        QVERIFY(editor.textArea()->toPlainText().startsWith(QStringLiteral("白2手")));
+    }
+
+    void theReportsGoToTheForum() {
+        m_game->blackName = "kuro";
+        m_game->whiteName = "shiro";
+        m_game->blackId = "K1";
+        m_window->menus().dojoReport->trigger();
+        TMemoComp& editor = m_memo->editor();
+        QVERIFY(editor.isVisible());
+        QCOMPARE(editor.sendPanel()->destination->currentText(), QStringLiteral("Forum"));
+        QCOMPARE(editor.sendPanel()->first->text(), QStringLiteral("FIGOM"));
+        QCOMPARE(editor.sendPanel()->second->text(), QStringLiteral("18"));
+        QVERIFY(editor.textArea()->toPlainText().startsWith(
+            QStringLiteral("●公式戦対局結果報告　・・・kuro 対 shiro\n")));
+        editor.hide();
+
+        m_window->menus().n23->trigger();
+        m_window->menus().officialReport->trigger();
+        QCOMPARE(editor.sendPanel()->title->text(), QStringLiteral("K1*0"));
+        QVERIFY(editor.textArea()->toPlainText().startsWith(QString(73, QLatin1Char('='))));
+    }
+
+    void aClipboardWithoutABoardChangesNothingAndAsksNothing() {
+        m_window->setRecordModified(true);
+        QGuiApplication::clipboard()->setText(QStringLiteral("ただの文章です"));
+        BoxCloser closer;
+        m_window->menus().clipboardBoard->trigger();
+        QVERIFY(m_questions.isEmpty());
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY(closer.texts[0].startsWith(QStringLiteral("テキスト碁盤が見つかりません。")));
+        QCOMPARE(m_game->lastMove, 2);
+    }
+
+    void aClipboardBoardAsksAboutUnsavedChangesFirst() {
+        m_window->setRecordModified(true);
+        m_window->setWindowTitle(QStringLiteral("/records/old.IG1"));
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("　ＡＢＣＤＥ　\n01┌┬┬┬┐　\n02├●┼┼┤　\n03├┼┼○┤　\n04├┼┼┼┤　\n"
+                           "05└┴┴┴┘　\n"));
+        m_answer = Answer::Cancel;
+        m_window->menus().clipboardBoard->trigger();
+        QCOMPARE(m_questions.size(), 1);
+        QCOMPARE(m_game->lastMove, 2);
+
+        m_answer = Answer::No;
+        m_window->menus().clipboardBoard->trigger();
+        QCOMPARE(m_game->lastMove, 0);
+        QCOMPARE(m_game->board[2][2], 2);
+        QCOMPARE(m_game->board[4][3], 1);
+        QCOMPARE(m_game->board[3][3], 0);
+        QCOMPARE(m_window->windowTitle(), untitledCaption);
+        QVERIFY(!m_window->recordModified());
+    }
+
+  private:
+    std::unique_ptr<GameState> m_game;
+    std::unique_ptr<TGoban> m_window;
+    GobanCommands* m_commands = nullptr;
+    MemoCommands* m_memo = nullptr;
+    QStringList m_questions;
+    Answer m_answer = Answer::Cancel;
+};
+
+}  // namespace kestrow
+
+QTEST_MAIN(kestrow::MemoCommandsTest)
+#include "memo_commands_test.moc"

@@ -113,8 +113,9 @@ class GtpProgramTest : public QObject {
     }
 
     // One hand-off as the window makes it: conversation 2 opened, the text poked; the answer's
-    // poke to "Kestrow" returned (empty after 30 s without one).
-    QByteArray handOff(const GameState& game, QElapsedTimer* sinceHandOff = nullptr) {
+    // poke to "Kestrow" returned (empty after 30 s without one). `thenAlso` is poked right after.
+    QByteArray handOff(const GameState& game, QElapsedTimer* sinceHandOff = nullptr,
+                       const GameState* thenAlso = nullptr) {
         PokeConversation toEngine;
         QSignalSpy answers(&m_kestrow, &PokeServer::poked);
         QElapsedTimer timer;
@@ -137,6 +138,11 @@ class GtpProgramTest : public QObject {
             sinceHandOff->start();
         }
         toEngine.poke(Q(kLinkItem), Bytes(data));
+        if (thenAlso) {
+            toEngine.poke(
+                Q(kLinkItem),
+                Bytes(PokeData(HandToEngineLines(*thenAlso, thenAlso->currentMove, "", {}))));
+        }
         if (!answers.wait(30000) && answers.isEmpty()) {
             return {};
         }
@@ -184,6 +190,21 @@ class GtpProgramTest : public QObject {
         m_kestrow.close();
         QVERIFY(m_bridge.waitForFinished(5000));
         QCOMPARE(m_bridge.exitCode(), 0);
+    }
+
+    // The user went on while the engine thought: only the newer position is answered.
+    void aNewerHandOffReplacesTheOneTheEngineThinksAbout() {
+        startBridge(scripted("sleep"));
+        GameState first;
+        first.boardSize = 9;
+        first.externalColour = "白";
+        PlayMove(first, {3, 3}, 0, true);
+        GameState newer = first;
+        PlayMove(newer, {5, 5}, 1, true);
+        PlayMove(newer, {4, 4}, 2, true);
+        QCOMPARE(LinesOf(handOff(first, nullptr, &newer)), (std::vector<std::string>{"A01", "3"}));
+        QSignalSpy more(&m_kestrow, &PokeServer::poked);
+        QVERIFY(!more.wait(500));
     }
 
     void aSecondBridgeLeavesTheFirstServing() {

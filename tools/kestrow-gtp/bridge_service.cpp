@@ -66,8 +66,9 @@ void BridgeService::answerPending() {
         const auto start = std::chrono::steady_clock::now();
         const std::vector<std::string> answer =
             m_bridge.answer(JoinedLines(PokeLines(std::string_view(data.data(), data.size()))));
-        // A hand-off that came while the engine thought replaces the one it thought about.
-        QCoreApplication::processEvents();
+        // A hand-off that came while the engine thought replaces the one it thought about; its
+        // bytes are waiting already, but its conversation takes a few turns of the loop to open.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (m_pending || answer.empty()) {
             continue;
         }

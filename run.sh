@@ -6,6 +6,7 @@ scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 if [ -x build/release/src/app/kestrow ]; then
-    exec build/release/src/app/kestrow "$@"
+    # Choosing the player "Game" starts Game1 from PATH.
+    PATH="$PWD/build/release/tools/kestrow-gtp:$PATH" exec build/release/src/app/kestrow "$@"
 fi
 exec build/release/tools/kestrow-tool "$@"

@@ -218,6 +218,17 @@ TEST_F(BridgeTest, MissingOrRefusingEnginesResignWithAMessage) {
     const GameState small9 = test::PlayedGame(9, {{1, 1}});
     EXPECT_EQ(ask(small, test::HandOffText(small9, "", 2, true)),
               (std::vector<std::string>{"B01", "1"}));
+
+    // A set-up command of the settings that the engine refuses fails every hand-off alike.
+    EngineCommand unknownSetup = scripted("");
+    unknownSetup.setupCommands = {"frobnicate 3"};
+    GtpEngine refusing(unknownSetup, nullptr);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        m_errors.str("");
+        EXPECT_EQ(ask(refusing, test::HandOffText(small9, "", 2, true)),
+                  (std::vector<std::string>{"投了", "1"}));
+        EXPECT_NE(errors().find("frobnicate 3 を受け付けません"), std::string::npos) << errors();
+    }
 }
 
 TEST_F(BridgeTest, AHandOffThatCannotBeReadGetsNoAnswer) {

@@ -58,12 +58,7 @@ std::optional<EngineCommand> ParseEngineCommand(const std::string& text) {
 }
 
 std::string DescribeEngine(const EngineCommand& command) {
-    return QStringList(command.program)
-        .join(' ')
-        .append(' ')
-        .append(command.arguments.join(' '))
-        .trimmed()
-        .toStdString();
+    return (QStringList{command.program} + command.arguments).join(' ').toStdString();
 }
 
 GtpEngine::GtpEngine(EngineCommand command, std::ostream* log)
@@ -105,6 +100,8 @@ std::optional<std::string> GtpEngine::ensureStarted(int timeoutMs) {
     for (const std::string& setup : m_command.setupCommands) {
         const GtpReply reply = send(setup, timeoutMs);
         if (reply.status == GtpReply::Status::Failure) {
+            // Every start fails alike until the settings are mended.
+            stop();
             return "思考エンジンが " + setup + " を受け付けません: " + reply.text;
         }
         if (!reply.ok()) {

@@ -536,6 +536,28 @@ class MainWindowTest : public QObject {
         window.openCommandLine({});
         QCOMPARE(opened, QStringLiteral("/tmp/my games/棋譜.ig1"));
     }
+
+    // "kestrow %F" from a file manager: several whole paths, of which the first opens.
+    void severalRecordsFromAFileManagerOpenTheFirst() {
+        const QString folder = QDir::temp().filePath(QStringLiteral("kestrow-command-line"));
+        QDir().mkpath(folder);
+        const QString first = folder + QStringLiteral("/first game.sgf");
+        const QString second = folder + QStringLiteral("/second.sgf");
+        for (const QString& path : {first, second}) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        GameState game;
+        TGoban window(game);
+        QString opened;
+        window.openRecordFile = [&opened](const QString& path) {
+            opened = path;
+            return true;
+        };
+        window.openCommandLine({first, second});
+        QCOMPARE(opened, first);
+        QDir(folder).removeRecursively();
+    }
 };
 
 }  // namespace kestrow

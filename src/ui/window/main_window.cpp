@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -247,8 +248,13 @@ void TGoban::openCommandLine(const QStringList& arguments) {
     if (arguments.isEmpty()) {
         return;
     }
-    // An unquoted path with blanks arrives in pieces: joined again with single blanks.
-    const std::string joined = arguments.join(QLatin1Char(' ')).toStdString();
+    // An unquoted path with blanks arrives in pieces: joined again with single blanks. Several
+    // records handed over by a file manager are whole paths each: the first of them opens.
+    std::string joined = arguments.join(QLatin1Char(' ')).toStdString();
+    if (arguments.size() > 1 && !QFileInfo(QString::fromStdString(joined)).isFile() &&
+        QFileInfo(arguments.front()).isFile()) {
+        joined = arguments.front().toStdString();
+    }
     const QString path = QString::fromStdString(CutToCp932Bytes(joined, kMaxTextBytes));
     if (openRecordFile) {
         openRecordFile(path);

@@ -1,0 +1,91 @@
+// kestrow_output_shots: the help window at a topic, the printer dialog, a printed page (as a PDF
+// file) and the board picture the window saves, for looking at them by eye.
+//   kestrow_output_shots OUTPUT-FOLDER [RECORD.sgf]
+// Turn the page into a picture with: pdftoppm -r 96 -png OUTPUT-FOLDER/printed.pdf page
+#include <QApplication>
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/board/fonts.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/window/goban_commands.h"
+#include "ui/window/main_window.h"
+
+namespace {
+
+using namespace kestrow;
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(30);
+    }
+}
+
+bool save(QWidget* widget, const QDir& out, const QString& name) {
+    settle();
+    const bool ok = widget->grab().save(out.filePath(name));
+    if (!ok) {
+        qWarning("cannot write %s", qPrintable(out.filePath(name)));
+    }
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SetUpApplicationLook();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2) {
+        qWarning("usage: kestrow_output_shots OUTPUT-FOLDER [RECORD.sgf]");
+        return 2;
+    }
+    const QDir out(arguments[1]);
+    QDir().mkpath(out.path());
+
+    GameState game;
+    TGoban window(game, loadSettings());
+    new GobanCommands(window);
+    window.resize(704, 543);
+    window.show();
+    settle();
+    if (arguments.size() > 2 && window.openRecordFile) {
+        window.openRecordFile(arguments[2]);
+    }
+    settle();
+    bool ok = true;
+
+    // The help window opened by F1 on "印刷(&P)".
+    window.openHelpPage(14);
+    ok = save(window.helpWindow(), out, "help_printing.png") && ok;
+    window.helpWindow()->close();
+
+    // The printer dialog as "印刷(&P)" shows it, cancelled.
+    window.choosePrinter = [&](QPrinter& printer) {
+        QPrintDialog dialog(&printer, &window);
+        QTimer::singleShot(300, &dialog, [&] {
+            ok = save(&dialog, out, "print_dialog.png") && ok;
+            dialog.reject();
+        });
+        return dialog.exec() == QDialog::Accepted;
+    };
+    window.menus().print->trigger();
+
+    // The page printed to a PDF file, and the board saved as pictures.
+    const QString pdf = out.filePath("printed.pdf");
+    window.choosePrinter = [pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    window.menus().print->trigger();
+    for (const char* name : {"board.png", "board.svg"}) {
+        const QString path = out.filePath(name);
+        ok = window.saveBoardPictureTo(path) && ok;
+    }
+    return ok ? 0 : 1;
+}

@@ -99,9 +99,6 @@ class TGoban : public QMainWindow {
     // or a new game set up).
     void refreshFromGame();
 
-    // The help page, at the topic's anchor when a topic is given.
-    void openHelpPage(int topic = 0);
-
     // Messages in the program's boxes; "\r\n" and "\r" break lines.
     void showInformation(const QString& text);
     void showWarning(const QString& text);

@@ -20,32 +20,6 @@ QString GnuGo() {
     return found.isEmpty() ? QStandardPaths::findExecutable("gnugo", {"/usr/games"}) : found;
 }
 
-// A legal move for the local player that does not fill its own eye, or a pass.
-void PlayRandomMove(GameState& game, std::mt19937& random) {
-    std::vector<Point> points;
-    for (int x = 1; x <= game.boardSize; ++x) {
-        for (int y = 1; y <= game.boardSize; ++y) {
-            points.push_back({x, y});
-        }
-    }
-    std::shuffle(points.begin(), points.end(), random);
-    const int own = StoneCodeOfMove(game.currentMove + 1);
-    for (const Point p : points) {
-        bool eye = true;
-        for (const Point n : NeighboursOf(p)) {
-            eye = eye && (!game.onBoard(n.x, n.y) || game.board[n.x][n.y] == own);
-        }
-        if (!eye && PlayMove(game, p, game.currentMove, true)) {
-            return;
-        }
-    }
-    PlayPass(game);
-}
-
-bool Passed(const GameState& game, int move) {
-    return move >= 1 && game.moves[static_cast<size_t>(move)] == kPassPoint;
-}
-
 TEST(GnuGoTest, WholeGamesUntilBothPassInTurnedViews) {
     const QString gnugo = GnuGo();
     if (gnugo.isEmpty()) {
@@ -63,9 +37,9 @@ TEST(GnuGoTest, WholeGamesUntilBothPassInTurnedViews) {
         GameState game;
         game.boardSize = 9;
         test::TurnTo(game, code);
-        while (game.currentMove < 300 &&
-               !(Passed(game, game.currentMove) && Passed(game, game.currentMove - 1))) {
-            PlayRandomMove(game, random);
+        while (game.currentMove < 300 && !(test::Passed(game, game.currentMove) &&
+                                           test::Passed(game, game.currentMove - 1))) {
+            test::PlayRandomMove(game, random);
             const std::string ko = game.koMove == game.currentMove
                                        ? ColumnLetter(game.koX, "Goban") + std::to_string(game.koY)
                                        : "";
@@ -79,7 +53,8 @@ TEST(GnuGoTest, WholeGamesUntilBothPassInTurnedViews) {
             ASSERT_TRUE(PlayMove(game, RecordToView(game, record), game.currentMove, false))
                 << "move " << game.currentMove + 1 << " " << answer[0];
         }
-        EXPECT_TRUE(Passed(game, game.currentMove) && Passed(game, game.currentMove - 1));
+        EXPECT_TRUE(test::Passed(game, game.currentMove) &&
+                    test::Passed(game, game.currentMove - 1));
         EXPECT_EQ(errors.str(), "");
     }
 }

@@ -11,6 +11,7 @@
 
 #include "engine/orientation.h"
 #include "engine/placement.h"
+#include "gtp_test_util.h"
 #include "link/poke_conversation.h"
 #include "link/poke_server.h"
 #include "link/poke_text.h"
@@ -62,32 +63,6 @@ std::string KoText(const GameState& game) {
     return game.koMove == game.currentMove
                ? ColumnLetter(game.koX, "Goban") + std::to_string(game.koY)
                : "";
-}
-
-bool Passed(const GameState& game, int move) {
-    return move >= 1 && game.moves[static_cast<size_t>(move)] == kPassPoint;
-}
-
-// A legal move that does not fill the mover's own eye, or a pass.
-void PlayRandomMove(GameState& game, std::mt19937& random) {
-    std::vector<Point> points;
-    for (int x = 1; x <= game.boardSize; ++x) {
-        for (int y = 1; y <= game.boardSize; ++y) {
-            points.push_back({x, y});
-        }
-    }
-    std::shuffle(points.begin(), points.end(), random);
-    const int own = StoneCodeOfMove(game.currentMove + 1);
-    for (const Point p : points) {
-        bool eye = true;
-        for (const Point n : NeighboursOf(p)) {
-            eye = eye && (!game.onBoard(n.x, n.y) || game.board[n.x][n.y] == own);
-        }
-        if (!eye && PlayMove(game, p, game.currentMove, true)) {
-            return;
-        }
-    }
-    PlayPass(game);
 }
 
 }  // namespace
@@ -240,9 +215,9 @@ class GtpProgramTest : public QObject {
         GameHost host(game);
         std::mt19937 random(11);
         std::vector<double> handOffToPlayedMs;
-        while (game.currentMove < 300 &&
-               !(Passed(game, game.currentMove) && Passed(game, game.currentMove - 1))) {
-            PlayRandomMove(game, random);
+        while (game.currentMove < 300 && !(test::Passed(game, game.currentMove) &&
+                                           test::Passed(game, game.currentMove - 1))) {
+            test::PlayRandomMove(game, random);
             QElapsedTimer sinceHandOff;
             const std::vector<std::string> lines = LinesOf(handOff(game, &sinceHandOff));
             QVERIFY2(!lines.empty(), "no answer");
@@ -252,7 +227,7 @@ class GtpProgramTest : public QObject {
             QVERIFY2(!host.resigned, "GNU Go resigned");
             QVERIFY2(host.played, ("move refused: " + lines[0]).c_str());
         }
-        QVERIFY(Passed(game, game.currentMove) && Passed(game, game.currentMove - 1));
+        QVERIFY(test::Passed(game, game.currentMove) && test::Passed(game, game.currentMove - 1));
         // The bridge's log names the engine's own genmove time of every answer.
         std::vector<double> overheadMs;
         for (const QByteArray& line : m_bridge.readAllStandardError().split('\n')) {

@@ -1,5 +1,6 @@
 #include "gtp_test_util.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -65,6 +66,31 @@ std::string HandOffText(const GameState& game, const std::string& koText, int st
         text += line + "\r\n";
     }
     return text;
+}
+
+void PlayRandomMove(GameState& game, std::mt19937& random) {
+    std::vector<Point> points;
+    for (int x = 1; x <= game.boardSize; ++x) {
+        for (int y = 1; y <= game.boardSize; ++y) {
+            points.push_back({x, y});
+        }
+    }
+    std::shuffle(points.begin(), points.end(), random);
+    const int own = StoneCodeOfMove(game.currentMove + 1);
+    for (const Point p : points) {
+        bool eye = true;
+        for (const Point n : NeighboursOf(p)) {
+            eye = eye && (!game.onBoard(n.x, n.y) || game.board[n.x][n.y] == own);
+        }
+        if (!eye && PlayMove(game, p, game.currentMove, true)) {
+            return;
+        }
+    }
+    PlayPass(game);
+}
+
+bool Passed(const GameState& game, int n) {
+    return n >= 1 && n <= kMaxMoves && game.moves[static_cast<size_t>(n)] == kPassPoint;
 }
 
 std::vector<std::string> FileLines(const std::string& path) {

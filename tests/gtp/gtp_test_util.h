@@ -2,6 +2,7 @@
 // turned to any orientation, and the text Kestrow hands to the engine.
 #pragma once
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ std::vector<StoneGrid> PositionsInLog(const std::string& logFile, int size);
 // same form: rows from the top, '.', 'X' and 'O'.
 std::string LastEngineBoard(const std::string& logFile);
 std::string RecordBoardText(const GameState& game);
+
+// A legal move for the side to play that does not fill its own eye, or a pass: the local player
+// of the whole games against GNU Go.
+void PlayRandomMove(GameState& game, std::mt19937& random);
+
+// True when move n of the game is a pass.
+bool Passed(const GameState& game, int n);
 
 // The lines of a file.
 std::vector<std::string> FileLines(const std::string& path);

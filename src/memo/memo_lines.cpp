@@ -1,24 +1,15 @@
 #include "memo/memo_lines.h"
 
+#include "records/record_text.h"
 #include "text/cp932.h"
 
 namespace kestrow {
 
 MemoLines SplitMemoText(std::string_view text) {
-    MemoLines lines;
-    size_t start = 0;
-    size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (c != '\r' && c != '\n') {
-            ++i;
-            continue;
-        }
-        lines.emplace_back(text.substr(start, i - start));
-        i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-        start = i;
+    MemoLines lines = SplitLines(text);
+    if (text.empty() || text.back() == '\n' || text.back() == '\r') {
+        lines.emplace_back();
     }
-    lines.emplace_back(text.substr(start));
     return lines;
 }
 

@@ -1,10 +1,11 @@
-// Replaying real games through PlayMove, and jumping over a long record with many captures.
+// Replaying real games move by move (rules and session), and jumping over a long record with many
+// captures.
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 #include "engine/navigation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "test_support.h"
 
 namespace kestrow {
@@ -46,7 +47,7 @@ void BM_ReplaySampleGames(benchmark::State& state) {
                 if (move.pass) {
                     PlayPass(game);
                 } else {
-                    PlayMove(game, {move.x, move.y}, game.currentMove, false);
+                    MakeMove(game, {move.x, move.y}, game.currentMove, MoveSource::Other);
                 }
             }
             moves += static_cast<int64_t>(reference.moves.size());
@@ -67,7 +68,7 @@ GameState longRecord() {
     while (game.currentMove < kMaxMoves && game.capturesLogged() < kMaxCaptures - 20) {
         const int before = game.currentMove;
         for (int attempt = 0; attempt < 30 && game.currentMove == before; ++attempt) {
-            PlayMove(game, {coord(random), coord(random)}, game.currentMove, false);
+            MakeMove(game, {coord(random), coord(random)}, game.currentMove, MoveSource::Other);
         }
         if (game.currentMove == before) {
             PlayPass(game);

@@ -8,7 +8,7 @@
 
 #include "bridge.h"
 #include "engine/orientation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "textboard/text_board.h"
 
 namespace kestrow {
@@ -23,7 +23,7 @@ std::string MiddleGameHandOff() {
         seed = seed * 1103515245U + 12345U;
         const Point p{static_cast<int>((seed >> 8) % 19) + 1,
                       static_cast<int>((seed >> 16) % 19) + 1};
-        PlayMove(game, p, game.currentMove, false);
+        MakeMove(game, p, game.currentMove, MoveSource::Other);
     }
     ApplyOrientationCommand(game, OrientationCommand::Right90);
     ApplyOrientationCommand(game, OrientationCommand::MirrorLeftRight);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/orientation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "link/frame.h"
 #include "link/game_link_host.h"
 #include "link/poke_text.h"
@@ -36,7 +36,7 @@ std::vector<std::string> partnerMoveFrames() {
     std::vector<std::string> frames;
     while (game.currentMove < 250) {
         const Point p{coordinate(random), coordinate(random)};
-        if (!PlayMove(game, p, game.currentMove, false)) {
+        if (!MakeMove(game, p, game.currentMove, MoveSource::Other).played()) {
             continue;
         }
         const Point record = ViewToRecord(game, p);

@@ -21,7 +21,7 @@ GameState BusyGame() {
     std::mt19937 random(25);
     std::uniform_int_distribution<int> coordinate(1, 25);
     for (int tries = 0; tries < 20000 && game.currentMove < 400; ++tries) {
-        PlayMove(game, {coordinate(random), coordinate(random)}, game.currentMove, false);
+        PlayMove(game, {coordinate(random), coordinate(random)}, game.currentMove);
     }
     game.showNumbers = true;
     return game;

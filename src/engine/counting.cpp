@@ -12,43 +12,17 @@ namespace {
 
 using Marks = std::array<std::array<uint8_t, kGridSize>, kGridSize>;
 
-// Every point where the counting board differs from the board must be a stone taken off by a
-// recorded click, and the dead counts must match them. A move, a step or an orientation change
-// made while counting breaks this; counting then starts afresh from the board.
-bool countingMatchesBoard(const GameState& game, const CountingState& counting) {
-    int dead[3] = {0, 0, 0};
-    for (int x = 0; x < kGridSize; ++x) {
-        for (int y = 0; y < kGridSize; ++y) {
-            const int stone = game.board[x][y];
-            const int counted = game.countBoard[x][y];
-            const bool takenOff = counting.takenOffBy[x][y] != 0;
-            if (stone < kEmpty || stone > kFirstMover) {
-                return false;
-            }
-            if (counted == stone) {
-                if (takenOff) {
-                    return false;
-                }
-                continue;
-            }
-            if (counted != kEmpty || stone == kEmpty || !takenOff || !game.onBoard(x, y)) {
-                return false;
-            }
-            ++dead[stone];
-        }
-    }
-    return dead[1] == game.deadCount[1] && dead[2] == game.deadCount[2] && dead[0] == 0;
-}
-
 void startAfresh(GameState& game, CountingState& counting) {
     game.deadCount = {0, 0, 0};
     game.countBoard = game.board;
+    counting.countedBoard = game.board;
     counting.takenOffBy = Grid{};
     counting.removalClicks = 0;
 }
 
-void healIfStale(GameState& game, CountingState& counting) {
-    if (!countingMatchesBoard(game, counting)) {
+// The one place where counting follows a change of the board: it starts afresh from the board.
+void followBoard(GameState& game, CountingState& counting) {
+    if (game.board != counting.countedBoard) {
         startAfresh(game, counting);
     }
 }
@@ -70,6 +44,14 @@ void StopCounting(GameState& game) {
     game.events->repaintBoard();
 }
 
+void RecountAfterCommand(GameState& game, CountingState& counting) {
+    if (!game.countingMode) {
+        return;
+    }
+    followBoard(game, counting);
+    Count(game, counting);
+}
+
 void ToggleCounting(GameState& game, CountingState& counting) {
     if (game.countingMode) {
         StopCounting(game);
@@ -82,7 +64,7 @@ bool RemoveDead(GameState& game, CountingState& counting, Point p) {
     if (!game.countingMode || !game.onBoard(p.x, p.y)) {
         return false;
     }
-    healIfStale(game, counting);
+    followBoard(game, counting);
     const int c = game.board[p.x][p.y];
     if (c == kEmpty || game.countBoard[p.x][p.y] != c) {
         return false;
@@ -122,7 +104,7 @@ bool RestoreDead(GameState& game, CountingState& counting, Point p) {
     if (!game.countingMode || !game.onBoard(p.x, p.y)) {
         return false;
     }
-    healIfStale(game, counting);
+    followBoard(game, counting);
     const int click = counting.takenOffBy[p.x][p.y];
     if (game.board[p.x][p.y] == game.countBoard[p.x][p.y] || click == 0) {
         return false;
@@ -202,7 +184,6 @@ void Count(GameState& game, CountingState& counting) {
     if (!game.countingMode) {
         return;
     }
-    healIfStale(game, counting);
     const Territory territory = CountTerritory(game);
     const int black = BlackCode(game);
     const int white = WhiteCode(game);

@@ -16,6 +16,7 @@ struct CountingState {
     int resultState = 0;  // 0..5; even shows the board result, odd the result with komi
     Grid takenOffBy{};    // view points: the number of the click that took the stone off, or 0
     int removalClicks = 0;
+    Grid countedBoard{};  // the board as counting last started from it
 
     // Font size of the result box in points: 18, 18, 13, 13, 8, 8.
     int resultFontSize() const { return 18 - 5 * (resultState / 2); }
@@ -25,6 +26,11 @@ struct CountingState {
 void StartCounting(GameState& game, CountingState& counting);
 // Counting off: the overlay goes and the result box is emptied.
 void StopCounting(GameState& game);
+// The one place where counting follows the board: after any command while counting, when the
+// board is no longer the one counting started from (a step, a move, a turn of the board),
+// counting starts afresh from the board; then the result is counted and shown. Nothing while
+// counting is off.
+void RecountAfterCommand(GameState& game, CountingState& counting);
 // The menu item "計算" and toolbar button 7: on when off, off when on.
 void ToggleCounting(GameState& game, CountingState& counting);
 
@@ -47,9 +53,7 @@ Territory CountTerritory(const GameState& game);
 int TerritoryOf(const GameState& game, Point p);
 
 // Recounts, sets boardResult and shows the result through the events. The painting of the
-// overlay reads CountTerritory itself and need not call this. When the board changed under
-// counting (a step, a move or a turn of the board), counting starts afresh from the board.
-// Nothing while counting is off.
+// overlay reads CountTerritory itself and need not call this. Nothing while counting is off.
 void Count(GameState& game, CountingState& counting);
 
 // The text of the result box for the display state, or nothing when the komi text is not a

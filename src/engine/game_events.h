@@ -1,5 +1,6 @@
-// What the engine asks of the screen, the sound, the clocks and the link while it changes the game.
-// Every call has an empty default, so the engine, the readers and the tool run headless.
+// What the session asks of the screen, the sound, the clocks and the link while the game changes,
+// and the link's hook for played moves. Every call has an empty default, so the engine, the
+// readers and the tool run headless.
 #pragma once
 
 #include <string>
@@ -28,11 +29,6 @@ class GameEvents {
     virtual void prisonersChanged(int /*black*/, int /*white*/) {}
     virtual void captureNotesChanged(const std::string& /*text*/) {}
 
-    // The local user's move in a linked game goes to the partner.
-    virtual void sendMoveToPartner(int /*move*/) {}
-    // The position goes to the outside engine ("Game" player), with the ko point text.
-    virtual void handToExternalPlayer(int /*move*/, const std::string& /*koPoint*/) {}
-
     // A message for the user (an information box in the windows).
     virtual void showMessage(const std::string& /*text*/) {}
     // A failure for the user (an error box in the windows).
@@ -57,6 +53,21 @@ class GameEvents {
     virtual void recordChanged() {}
     // The comment box under the board is emptied and marked unchanged.
     virtual void clearComment() {}
+};
+
+// The link's hook into the session. After every move the session has played, the answering
+// step (AnswerMove) calls exactly one of these, or none: the local user's move of a linked game
+// goes to the partner; when the outside engine ("Game" player) is to answer, the position goes
+// to it. The game's `linkHandOff` points here; the link sets it to itself.
+class LinkHandOff {
+  public:
+    virtual ~LinkHandOff() = default;
+
+    // Move `move` was the local user's; its message goes to the partner.
+    virtual void sendMoveToPartner(int /*move*/) {}
+    // The outside engine is to play after move `move`; `koPoint` names the point it may not
+    // retake ("D4"), or is empty.
+    virtual void handToExternalPlayer(int /*move*/, const std::string& /*koPoint*/) {}
 };
 
 }  // namespace kestrow

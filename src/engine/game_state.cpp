@@ -8,9 +8,18 @@ GameEvents& silentEvents() {
     return none;
 }
 
+LinkHandOff& noLink() {
+    static LinkHandOff none;
+    return none;
+}
+
 }  // namespace
 
-GameState::GameState() : events(&silentEvents()) {}
+GameState::GameState() : events(&silentEvents()), linkHandOff(&noLink()) {}
+
+std::string_view ColourName(Colour colour) {
+    return colour == Colour::Black ? "黒" : "白";
+}
 
 void ResetGame(GameState& game) {
     game.blackName.clear();
@@ -41,9 +50,9 @@ void ResetGame(GameState& game) {
     game.events->prisonersChanged(0, 0);
 }
 
-std::string ColourOfMove(const GameState& game, int n) {
+Colour ColourOfMove(const GameState& game, int n) {
     const bool odd = n % 2 != 0;
-    return (game.blackMovesFirst == odd) ? "黒" : "白";
+    return (game.blackMovesFirst == odd) ? Colour::Black : Colour::White;
 }
 
 int StoneCodeOfMove(int n) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,11 +64,23 @@ struct BoardSettings {
     friend bool operator==(const BoardSettings&, const BoardSettings&) = default;
 };
 
+// The two colours. The texts "黒" and "白" belong to where colours are read or shown
+// (ColourName).
+enum class Colour { Black, White };
+
+inline constexpr Colour OtherColour(Colour colour) {
+    return colour == Colour::Black ? Colour::White : Colour::Black;
+}
+
+// "黒" or "白".
+std::string_view ColourName(Colour colour);
+
 struct GameState {
+    // The board and its record: the position, the starting position, the moves with the one on
+    // the board, handicap, komi, prisoners, the capture log and ko.
     int32_t boardSize = 19;
     Grid board{};
     Grid setupBoard{};
-    Grid countBoard{};
     Grid numberBoard{};
     std::array<Point, kMaxMoves + 1> moves{};
     int32_t currentMove = 0;
@@ -81,40 +94,54 @@ struct GameState {
     int32_t koMove = -1;
     int32_t koX = 0;
     int32_t koY = 0;
-    int32_t orientation = 0;
+    bool keimaRule = false;
+
+    // Counting: the board with the dead stones taken off, their counts and the result.
+    Grid countBoard{};
     std::array<int32_t, 3> deadCount{};  // indexed by stone code 1 and 2
     int32_t boardResult = 0;
     bool countingMode = false;
-    bool keimaRule = false;
+
+    // The view: orientation, numbers on the stones, placement mode, keyboard cursor, sound.
+    int32_t orientation = 0;
     bool showNumbers = false;
     int32_t placementMode = 0;  // 0 play, 1 black stones, 2 white stones, 3 erase
     int32_t cursorX = 0;
     int32_t cursorY = 0;
     bool soundOn = true;
+
+    // The players: the computer players with Auto's answer table, the outside engine, and the
+    // names and IDs of both colours and of "my" and "your" side.
     std::array<Point, kAnswerTableSize> answerTable{};
     bool mimicBlack = false;
     bool autoBlack = false;
     bool autoWhite = false;
     bool externalPlayer = false;
-    std::string externalColour;
+    Colour externalColour = Colour::Black;
     std::string blackName, blackId, whiteName, whiteId;
     std::string myName, myId, yourName, yourId;
-    BoardSettings settings;
 
-    // A real-time or correspondence game of the link is on, and the colour the local user plays
-    // ("黒" or "白", the pressed colour button).
+    // The link: a real-time or correspondence game is on, and the colour the local user plays
+    // (the pressed colour button), if any.
     bool linkedGame = false;
-    std::string localColour;
+    std::optional<Colour> localColour;
+
+    // The looks and texts that travel with the record.
+    BoardSettings settings;
 
     // What the side panel shows, kept here so that every caller reads the same text.
     std::string moveLabel = "0手まで";
     std::vector<std::string> captureNotes;  // sorted, unique, case-insensitive
 
-    // Where the engine reports to the screen; never null.
+    // Where the game reports to the screen and to the link; never null.
     GameEvents* events;
+    LinkHandOff* linkHandOff;
 
     GameState();
     explicit GameState(GameEvents& gameEvents) : GameState() { events = &gameEvents; }
+    GameState(GameEvents& gameEvents, LinkHandOff& handOff) : GameState(gameEvents) {
+        linkHandOff = &handOff;
+    }
 
     // Prisoner counts together: the number of capture-log entries in use.
     int capturesLogged() const { return prisonersBlack + prisonersWhite; }
@@ -127,8 +154,8 @@ struct GameState {
 // moves, ko, both boards, prisoners, komi "0", the capture log and the move label.
 void ResetGame(GameState& game);
 
-// "黒" or "白": the colour of the stone of move n.
-std::string ColourOfMove(const GameState& game, int n);
+// The colour of the stone of move n (move 0 is the colour before the first mover).
+Colour ColourOfMove(const GameState& game, int n);
 
 // (n mod 2) + 1: the stone code of move n.
 int StoneCodeOfMove(int n);
@@ -139,17 +166,15 @@ std::string ColumnLetter(int column, std::string_view style = "Goban");
 // Column of a letter in style "Goban" or "Normal".
 int ColumnFromLetter(char letter, std::string_view style = "Goban");
 
-// True when stone code 2 (the first mover) is black.
-inline bool FirstMoverIsBlack(const GameState& game) {
-    return game.blackMovesFirst;
-}
-
 // The stone code of black and of white in this game.
 inline int BlackCode(const GameState& game) {
     return game.blackMovesFirst ? kFirstMover : kSecondMover;
 }
 inline int WhiteCode(const GameState& game) {
     return 3 - BlackCode(game);
+}
+inline int StoneCode(const GameState& game, Colour colour) {
+    return colour == Colour::Black ? BlackCode(game) : WhiteCode(game);
 }
 
 }  // namespace kestrow

@@ -5,6 +5,7 @@
 
 #include "engine/orientation.h"
 #include "engine/placement.h"
+#include "engine/session.h"
 #include "text/forms.h"
 
 namespace kestrow {
@@ -17,7 +18,7 @@ void StepForward(GameState& game, int steps) {
         }
         const bool fromAnswers = (game.autoBlack || game.autoWhite) && c + 1 < kAnswerTableSize;
         const Point record = fromAnswers ? game.answerTable[c + 1] : game.moves[c + 1];
-        PlayMove(game, RecordToView(game, record), c, false);
+        MakeMove(game, RecordToView(game, record), c, MoveSource::Other);
         RefreshCaptureNotes(game);
         if (game.currentMove == c) {
             game.currentMove = c + 1;
@@ -78,7 +79,7 @@ void TakeBack(GameState& game) {
             }
         }
     }
-    const bool blackCaptured = ColourOfMove(game, c) == "黒";
+    const bool blackCaptured = ColourOfMove(game, c) == Colour::Black;
     bool restored = false;
     for (int i = total; i >= 1 && game.captureLog[i].capturingMove == c; --i) {
         CaptureEntry& entry = game.captureLog[i];
@@ -133,7 +134,7 @@ std::vector<int> GoToLast(GameState& game) {
     game.soundOn = false;
     while (game.currentMove < game.lastMove) {
         const int c = game.currentMove;
-        PlayMove(game, RecordToView(game, game.moves[c + 1]), c, false);
+        MakeMove(game, RecordToView(game, game.moves[c + 1]), c, MoveSource::Other);
         if (game.currentMove == c) {
             // A refused move is passed over alone, as a step forward passes over it, so that
             // every way of reaching the end ends on the same position.
@@ -147,6 +148,18 @@ std::vector<int> GoToLast(GameState& game) {
     return refused;
 }
 
+std::vector<int> PlayOnByRules(GameState& game, int last) {
+    std::vector<int> refused;
+    while (game.currentMove < last) {
+        const int c = game.currentMove;
+        if (!PlayMove(game, RecordToView(game, game.moves[c + 1]), c).placed()) {
+            refused.push_back(c + 1);
+            game.currentMove = c + 1;
+        }
+    }
+    return refused;
+}
+
 void ReplayStep(GameState& game) {
     if (game.currentMove >= game.lastMove) {
         return;
@@ -154,7 +167,7 @@ void ReplayStep(GameState& game) {
     const Point view = RecordToView(game, game.moves[game.currentMove + 1]);
     if (view.x != 0 && view.y != 0) {
         const int c = game.currentMove;
-        PlayMove(game, view, c, false);
+        MakeMove(game, view, c, MoveSource::Other);
         if (game.currentMove == c) {
             // A refused move is passed over, or the replay would stand still on it.
             game.currentMove = c + 1;
@@ -195,8 +208,9 @@ std::string MoveLabelText(const GameState& game) {
         return "0手まで";
     }
     const Point p = game.moves[game.currentMove];
-    return ColourOfMove(game, game.currentMove) + std::to_string(game.currentMove) + "手：" +
-           ColumnLetter(p.x, "Goban") + std::to_string(p.y) + "まで";
+    return std::string(ColourName(ColourOfMove(game, game.currentMove))) +
+           std::to_string(game.currentMove) + "手：" + ColumnLetter(p.x, "Goban") +
+           std::to_string(p.y) + "まで";
 }
 
 void UpdateMoveLabel(GameState& game) {

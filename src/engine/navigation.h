@@ -17,6 +17,10 @@ void GoToFirst(GameState& game);
 // Plays on to the last move; a move that cannot be played is passed over without a stone. Returns
 // the numbers of the moves passed over.
 std::vector<int> GoToLast(GameState& game);
+// Plays the record on to move `last` by the rules alone: nothing is drawn or sounded and nobody
+// answers. A move that cannot be played is passed over alone, as GoToLast does. Returns the
+// numbers of the moves passed over.
+std::vector<int> PlayOnByRules(GameState& game, int last);
 void ReplayStep(GameState& game);
 
 // When moves follow the current one, asks through the events interface and on Yes cuts them off.

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/navigation.h"
 #include "engine/orientation.h"
-#include "engine/players.h"
 
 namespace kestrow {
 namespace {
@@ -49,8 +47,9 @@ void walkGroup(const GameState& game, int code, int x, int y, GroupWalk& walk) {
 }
 
 // Takes the walked group of `code` off the board column by column, logging every stone.
-void removeGroup(GameState& game, const GroupWalk& walk, int code, Point played) {
-    const bool blackCaptures = ColourOfMove(game, game.currentMove) == "黒";
+void removeGroup(GameState& game, const GroupWalk& walk, int code, Point played,
+                 std::vector<Point>& captured) {
+    const bool blackCaptures = ColourOfMove(game, game.currentMove) == Colour::Black;
     int removed = 0;
     for (int x = 0; x < kGridSize; ++x) {
         for (int y = 0; y < kGridSize; ++y) {
@@ -58,7 +57,7 @@ void removeGroup(GameState& game, const GroupWalk& walk, int code, Point played)
                 continue;
             }
             game.board[x][y] = kEmpty;
-            game.events->erasePoint(x, y);
+            captured.push_back({x, y});
             const Point record = ViewToRecord(game, {x, y});
             CaptureEntry& entry = game.captureLog[game.capturesLogged() + 1];
             entry = {game.currentMove, record.x, record.y, game.numberBoard[x][y]};
@@ -73,7 +72,7 @@ void removeGroup(GameState& game, const GroupWalk& walk, int code, Point played)
 }
 
 bool isPassPoint(const GameState& game, Point p) {
-    return p == RecordToView(game, kPassPoint);
+    return p == PassViewPoint(game);
 }
 
 bool isLegal(const GameState& game, Point p, int n, int code) {
@@ -113,7 +112,7 @@ int capturedStoneCount(const GameState& game, Point p, int code) {
 }
 
 // Removes the captured groups neighbour by neighbour; the last capturing neighbour decides the ko.
-void removeCaptures(GameState& game, Point p, int code) {
+void removeCaptures(GameState& game, Point p, int code, std::vector<Point>& captured) {
     const int opponent = 3 - code;
     for (const Point q : NeighboursOf(p)) {
         if (!game.onBoard(q.x, q.y) || game.board[q.x][q.y] != opponent) {
@@ -122,27 +121,9 @@ void removeCaptures(GameState& game, Point p, int code) {
         GroupWalk group;
         walkGroup(game, opponent, q.x, q.y, group);
         if (group.liberties == 0) {
-            removeGroup(game, group, opponent, p);
+            removeGroup(game, group, opponent, p, captured);
         }
     }
-}
-
-void completeMove(GameState& game, Point p, int m, bool pass, int capturedBefore) {
-    if (!pass) {
-        game.events->drawStone(p.x, p.y);
-    }
-    if (game.soundOn) {
-        game.events->playStoneSound();
-    }
-    game.events->redrawMoveMark(m - 1);
-    if (game.linkedGame) {
-        game.events->restartClockTick();
-    }
-    game.moves[m] = pass ? kPassPoint : ViewToRecord(game, p);
-    if (game.capturesLogged() != capturedBefore) {
-        ReportPrisoners(game);
-    }
-    UpdateMoveLabel(game);
 }
 
 }  // namespace
@@ -179,47 +160,49 @@ bool KeimaOk(const GameState& game, int x, int y, int c) {
     return false;
 }
 
-bool PlayMove(GameState& game, Point p, int n, bool localInput) {
+Point PassViewPoint(const GameState& game) {
+    return RecordToView(game, kPassPoint);
+}
+
+MoveResult PlayMove(GameState& game, Point p, int n) {
+    MoveResult result;
     const int m = n + 1;
     if (n < 0 || m > kMaxMoves) {
-        return false;
+        return result;
     }
     const int code = StoneCodeOfMove(m);
     if (!isLegal(game, p, n, code)) {
-        return false;
+        return result;
     }
-    const bool pass = isPassPoint(game, p);
+    result.move = m;
+    result.point = p;
+    result.pass = isPassPoint(game, p);
+    const Point record = result.pass ? kPassPoint : ViewToRecord(game, p);
     if (n != game.currentMove) {
-        game.moves[m] = pass ? kPassPoint : ViewToRecord(game, p);
-        if (game.soundOn) {
-            game.events->playStoneSound();
-        }
+        game.moves[m] = record;
         game.lastMove = std::max(game.lastMove, m);
-        return true;
+        result.kind = MoveResult::Kind::Recorded;
+        return result;
     }
-    const int capturedBefore = game.capturesLogged();
-    if (!pass) {
+    if (!result.pass) {
+        const int capturedBefore = game.capturesLogged();
         game.board[p.x][p.y] = code;
         const int captured = capturedStoneCount(game, p, code);
         const bool suicide = captured == 0 && CountLiberties(game, code, p.x, p.y) == 0;
         if (suicide || capturedBefore + captured > kMaxCaptures) {
             game.board[p.x][p.y] = kEmpty;
-            return false;
+            return result;
         }
         game.numberBoard[p.x][p.y] = m;
     }
     game.currentMove = m;
     game.lastMove = std::max(game.lastMove, m);
-    if (!pass) {
-        removeCaptures(game, p, code);
+    if (!result.pass) {
+        removeCaptures(game, p, code, result.captured);
     }
-    completeMove(game, p, m, pass, capturedBefore);
-    AnswerMove(game, m, localInput);
-    return true;
-}
-
-void PlayPass(GameState& game) {
-    PlayMove(game, RecordToView(game, kPassPoint), game.currentMove, true);
+    game.moves[m] = record;
+    result.kind = MoveResult::Kind::Placed;
+    return result;
 }
 
 }  // namespace kestrow

@@ -1,8 +1,9 @@
-// The rules engine: PlayMove, the single entry of every move, with its legality checks, captures,
-// prisoners, the capture log, ko and suicide.
+// The rules: PlayMove with its legality checks, captures, prisoners, the capture log, ko and
+// suicide. The rules change the game and say what happened; the session (session.h) reacts.
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/game_state.h"
 
@@ -13,12 +14,29 @@ inline std::array<Point, 4> NeighboursOf(Point p) {
     return {{{p.x, p.y - 1}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x + 1, p.y}}};
 }
 
-// Plays the move after move n at view point p. localInput marks a move the local user entered.
-// An illegal move leaves the game unchanged. Returns true when a move was placed or recorded.
-bool PlayMove(GameState& game, Point p, int n, bool localInput);
+// What one call of PlayMove did.
+struct MoveResult {
+    enum class Kind {
+        Refused,   // illegal: the game is unchanged
+        Recorded,  // a move after another than the current one: written into the move list only
+        Placed,    // played on the board: it is now the current move
+    };
+    Kind kind = Kind::Refused;
+    int move = 0;  // its number
+    Point point;   // its view point
+    bool pass = false;
+    std::vector<Point> captured;  // view points of the stones taken off, in the order they went
 
-// The pass: PlayMove at the view point of record point (1, 0) with n = currentMove, local input.
-void PlayPass(GameState& game);
+    bool played() const { return kind != Kind::Refused; }
+    bool placed() const { return kind == Kind::Placed; }
+};
+
+// Plays the move after move n at view point p by the rules, touching nothing but the game. An
+// illegal move leaves the game unchanged.
+MoveResult PlayMove(GameState& game, Point p, int n);
+
+// The view point of the pass (record point (1, 0)).
+Point PassViewPoint(const GameState& game);
 
 // Distinct empty neighbours of the group of `code` that holds (x, y), on `board`.
 int CountLiberties(const GameState& game, int code, int x, int y);

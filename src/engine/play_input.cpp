@@ -6,7 +6,7 @@
 
 #include "engine/navigation.h"
 #include "engine/orientation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "text/cp932.h"
 
 namespace kestrow {
@@ -156,7 +156,7 @@ void MoveCursorTo(GameState& game, Point p) {
 }
 
 bool PlayLocalMove(GameState& game, Point p) {
-    const bool played = PlayMove(game, p, game.currentMove, true);
+    const bool played = MakeMove(game, p, game.currentMove, MoveSource::LocalUser).played();
     RefreshCaptureNotes(game);
     if (played) {
         game.events->recordChanged();
@@ -174,7 +174,7 @@ bool PlaceStone(GameState& game, Point p, int mode) {
         game.events->erasePoint(p.x, p.y);
         game.events->drawEraseMark(p.x, p.y);
     } else {
-        const int code = game.blackMovesFirst ? 3 - mode : mode;
+        const int code = StoneCode(game, mode == 1 ? Colour::Black : Colour::White);
         game.board[p.x][p.y] = code;
         game.setupBoard[p.x][p.y] = code;
         game.events->drawStone(p.x, p.y);
@@ -194,7 +194,7 @@ bool PassCommand(GameState& game) {
     if (game.countingMode) {
         return false;
     }
-    const bool played = PlayMove(game, RecordToView(game, kPassPoint), game.currentMove, true);
+    const bool played = PlayPass(game).played();
     if (played) {
         game.events->recordChanged();
     }
@@ -228,8 +228,8 @@ std::optional<std::string> Nigiri(const GameState& game, const RandomDraw& draw)
 
 std::string ResignText(const GameState& game) {
     const int next = game.currentMove + 1;
-    return game.yourName + "さん、次の手は" + ColourOfMove(game, next) + std::to_string(next) +
-           ":投了です。";
+    return game.yourName + "さん、次の手は" + std::string(ColourName(ColourOfMove(game, next))) +
+           std::to_string(next) + ":投了です。";
 }
 
 std::optional<std::string> Resign(const GameState& game) {

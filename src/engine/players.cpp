@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
 
 #include "engine/counting.h"
 #include "engine/orientation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "text/cp932.h"
 
 namespace kestrow {
@@ -21,39 +20,7 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 
 // The colour the local user plays follows the pressed colour button.
 void takeLocalColour(GameState& game, const PlayerPanel& panel) {
-    game.localColour = panel.blackPressed ? "黒" : panel.whitePressed ? "白" : "";
-}
-
-// The ko point named to the outside engine: the point of the stone just taken in a ko, or empty.
-std::string koPointText(const GameState& game, int move) {
-    return move == game.koMove ? ColumnLetter(game.koX, "Goban") + std::to_string(game.koY) : "";
-}
-
-void answerOnce(GameState& game, int m, bool localInput) {
-    const std::string colour = ColourOfMove(game, m);
-    const Point view = RecordToView(game, game.moves[m]);
-    if (game.linkedGame && localInput && colour == game.localColour) {
-        game.events->sendMoveToPartner(m);
-    } else if (game.mimicBlack && colour == "白") {
-        MimicAnswer(game, view);
-    } else if (game.autoBlack && colour == "白") {
-        AutoAnswer(game, view);
-    } else if (game.autoWhite && colour == "黒") {
-        AutoAnswer(game, view);
-    } else if (game.externalPlayer && colour != game.externalColour) {
-        game.events->handToExternalPlayer(m, koPointText(game, m));
-    }
-}
-
-// The answers still to make while one is being made, for the game making it.
-struct PendingAnswers {
-    GameState* game = nullptr;
-    std::deque<std::pair<int, bool>> moves;
-};
-
-PendingAnswers& pendingAnswers() {
-    static PendingAnswers pending;
-    return pending;
+    game.localColour = LocalColourOf(panel.blackPressed, panel.whitePressed);
 }
 
 // The view point of the move on the board, which a computer player chosen now answers.
@@ -62,8 +29,34 @@ Point lastMoveView(const GameState& game) {
 }
 
 void playMimicOpening(GameState& game) {
-    if (!PlayMove(game, MimicOpeningPoint(game.boardSize), game.currentMove, false)) {
+    if (!MakeMove(game, MimicOpeningPoint(game.boardSize), game.currentMove, MoveSource::Other)
+             .played()) {
         game.events->showMessage("投了です。");
+    }
+}
+
+// The player chosen in the box of `colour` takes its seat and, when that colour is to play,
+// moves at once. The mimic plays black only.
+void seatPlayer(GameState& game, Colour colour, std::string_view box) {
+    const bool toPlay = ColourOfMove(game, game.currentMove) != colour;
+    if (box == kAutoName) {
+        (colour == Colour::Black ? game.autoBlack : game.autoWhite) = true;
+        if (toPlay) {
+            AutoAnswer(game, lastMoveView(game));
+        }
+    } else if (box == kMimicName && colour == Colour::Black) {
+        game.mimicBlack = true;
+        if (toPlay && game.currentMove == 0) {
+            playMimicOpening(game);
+        } else if (toPlay) {
+            MimicAnswer(game, lastMoveView(game));
+        }
+    } else if (box == kExternalName) {
+        game.externalPlayer = true;
+        game.externalColour = colour;
+        if (toPlay) {
+            HandToExternalPlayer(game, game.currentMove);
+        }
     }
 }
 
@@ -91,95 +84,75 @@ std::string PlayerIdOf(const PlayerPanel& panel, int index) {
     return "";
 }
 
-void SelectPlayer(GameState& game, PlayerPanel& panel, std::string_view side,
-                  const std::string& text, int index) {
+std::optional<Colour> LocalColourOf(bool blackPressed, bool whitePressed) {
+    if (blackPressed) {
+        return Colour::Black;
+    }
+    if (whitePressed) {
+        return Colour::White;
+    }
+    return std::nullopt;
+}
+
+std::optional<Colour> UserColourIn(const GameState& game, const std::string& name,
+                                   const std::string& id) {
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    if (game.blackName == name && game.blackId == id) {
+        return Colour::Black;
+    }
+    if (game.whiteName == name && game.whiteId == id) {
+        return Colour::White;
+    }
+    return std::nullopt;
+}
+
+void SelectPlayer(GameState& game, PlayerPanel& panel, Colour colour, const std::string& text,
+                  int index) {
     if (index < 0 || static_cast<size_t>(index) >= panel.names.size()) {
         // A typed name takes the ID of the item it spells, if any.
         const auto it = std::find(panel.names.begin(), panel.names.end(), text);
         index = it == panel.names.end() ? -1 : static_cast<int>(it - panel.names.begin());
     }
+    const bool black = colour == Colour::Black;
     const std::string name = CutToCp932Bytes(text, kMaxTextBytes);
-    const std::string id = CutToCp932Bytes(PlayerIdOf(panel, index), kMaxTextBytes);
-    if (side == "黒") {
-        panel.blackNameBox = name;
-        game.blackName = name;
-        game.blackId = id;
-    } else if (side == "白") {
-        panel.whiteNameBox = name;
-        game.whiteName = name;
-        game.whiteId = id;
-    } else {
-        return;
-    }
-    ReconsiderPlayers(game, panel, side);
+    (black ? panel.blackNameBox : panel.whiteNameBox) = name;
+    (black ? game.blackName : game.whiteName) = name;
+    (black ? game.blackId : game.whiteId) =
+        CutToCp932Bytes(PlayerIdOf(panel, index), kMaxTextBytes);
+    ReconsiderPlayers(game, panel, SideOf(colour));
 }
 
-void ClearPlayModes(GameState& game, std::string_view side) {
+void ClearPlayModes(GameState& game, Side side) {
     if (game.countingMode) {
         StopCounting(game);
     }
-    if (side == "全") {
+    if (side == Side::Both) {
         game.events->clearComment();
     }
     game.externalPlayer = false;
-    if (side != "黒") {
+    if (side != Side::Black) {
         game.autoWhite = false;
     }
-    if (side != "白") {
+    if (side != Side::White) {
         game.autoBlack = false;
         game.mimicBlack = false;
     }
 }
 
-void ReconsiderPlayers(GameState& game, PlayerPanel& panel, std::string_view side) {
+void ReconsiderPlayers(GameState& game, PlayerPanel& panel, Side side) {
     ClearPlayModes(game, side);
 
     // The buttons first, so that my and your names follow the buttons as they now stand.
-    const bool known = !panel.userName.empty();
-    panel.blackPressed = known && game.blackName == panel.userName && game.blackId == panel.userId;
-    panel.whitePressed = known && !panel.blackPressed && game.whiteName == panel.userName &&
-                         game.whiteId == panel.userId;
+    const std::optional<Colour> user = UserColourIn(game, panel.userName, panel.userId);
+    panel.blackPressed = user == Colour::Black;
+    panel.whitePressed = user == Colour::White;
     takeLocalColour(game, panel);
     ArrangeMyYour(game, panel);
 
-    const bool blackToPlay = ColourOfMove(game, game.currentMove) == "白";
-    if (panel.blackNameBox == kAutoName) {
-        game.autoBlack = true;
-        if (blackToPlay) {
-            AutoAnswer(game, lastMoveView(game));
-        }
-    } else if (panel.blackNameBox == kMimicName) {
-        game.mimicBlack = true;
-        if (blackToPlay) {
-            if (game.currentMove == 0) {
-                playMimicOpening(game);
-            } else {
-                MimicAnswer(game, lastMoveView(game));
-            }
-        }
-    } else if (panel.blackNameBox == kExternalName) {
-        game.externalPlayer = true;
-        game.externalColour = "黒";
-        if (blackToPlay) {
-            game.events->handToExternalPlayer(game.currentMove,
-                                              koPointText(game, game.currentMove));
-        }
-    }
-
-    const bool whiteToPlay = ColourOfMove(game, game.currentMove) == "黒";
-    if (panel.whiteNameBox == kAutoName) {
-        game.autoWhite = true;
-        if (whiteToPlay) {
-            AutoAnswer(game, lastMoveView(game));
-        }
-    } else if (panel.whiteNameBox == kExternalName) {
-        game.externalPlayer = true;
-        game.externalColour = "白";
-        if (whiteToPlay) {
-            game.events->handToExternalPlayer(game.currentMove,
-                                              koPointText(game, game.currentMove));
-        }
-    }
+    seatPlayer(game, Colour::Black, panel.blackNameBox);
+    seatPlayer(game, Colour::White, panel.whiteNameBox);
 }
 
 void ArrangeMyYour(GameState& game, const PlayerPanel& panel) {
@@ -201,12 +174,9 @@ void ArrangeMyYour(GameState& game, const PlayerPanel& panel) {
     }
 }
 
-void PressColourButton(GameState& game, PlayerPanel& panel, std::string_view side) {
-    bool& pressed = side == "黒" ? panel.blackPressed : panel.whitePressed;
-    bool& other = side == "黒" ? panel.whitePressed : panel.blackPressed;
-    if (side != "黒" && side != "白") {
-        return;
-    }
+void PressColourButton(GameState& game, PlayerPanel& panel, Colour colour) {
+    bool& pressed = colour == Colour::Black ? panel.blackPressed : panel.whitePressed;
+    bool& other = colour == Colour::Black ? panel.whitePressed : panel.blackPressed;
     if (pressed) {
         pressed = false;
     } else {
@@ -217,35 +187,10 @@ void PressColourButton(GameState& game, PlayerPanel& panel, std::string_view sid
     ArrangeMyYour(game, panel);
 }
 
-void AnswerMove(GameState& game, int m, bool localInput) {
-    PendingAnswers& pending = pendingAnswers();
-    if (pending.game == &game) {
-        pending.moves.emplace_back(m, localInput);
-        return;
-    }
-    if (pending.game != nullptr) {
-        answerOnce(game, m, localInput);
-        return;
-    }
-    pending.game = &game;
-    pending.moves.emplace_back(m, localInput);
-    struct Release {
-        PendingAnswers& pending;
-        ~Release() {
-            pending.game = nullptr;
-            pending.moves.clear();
-        }
-    } release{pending};
-    while (!pending.moves.empty()) {
-        const auto [move, local] = pending.moves.front();
-        pending.moves.pop_front();
-        answerOnce(game, move, local);
-    }
-}
-
 void MimicAnswer(GameState& game, Point view) {
     const int far = game.boardSize + 1;
-    if (!PlayMove(game, {far - view.x, far - view.y}, game.currentMove, false)) {
+    if (!MakeMove(game, {far - view.x, far - view.y}, game.currentMove, MoveSource::Other)
+             .played()) {
         game.events->showMessage("投了です。");
     }
 }
@@ -263,7 +208,7 @@ void AutoAnswer(GameState& game, Point view) {
     const Point stored = RecordToView(game, game.answerTable[c]);
     const Point next = RecordToView(game, game.answerTable[c + 1]);
     if (stored == view) {
-        PlayMove(game, next, game.currentMove, false);
+        MakeMove(game, next, game.currentMove, MoveSource::Other);
         // The cursor stays on the board: a stored pass or the end of the table keeps it.
         if (game.onBoard(next.x, next.y)) {
             const Point from{game.cursorX, game.cursorY};

@@ -2,6 +2,7 @@
 // (the mimic "まね碁くん" and "Auto"), the outside "Game" player, and the keima rule.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,33 +38,42 @@ bool AddPlayerName(PlayerPanel& panel, const std::string& name, const std::strin
 // The ID of item `index` of the player boxes; empty for a typed name that is no item (index -1).
 std::string PlayerIdOf(const PlayerPanel& panel, int index);
 
-// The black ("黒") or white ("白") player box changed to `text`, item `index` (-1 when typed):
-// the name box, the name and ID of that colour, then ReconsiderPlayers(side).
-void SelectPlayer(GameState& game, PlayerPanel& panel, std::string_view side,
-                  const std::string& text, int index);
+// Which players a change concerns: one colour's or both (a new game, a record opened).
+enum class Side { Black, White, Both };
 
-// Who plays which colour after a change of side "黒", "白" or "全" (new game, open): stops
-// counting, clears the computer-player flags of that side, sets the colour buttons from the
-// user's own name and ID, arranges my/your names, and lets a chosen computer player move at once
-// when it is its turn.
-void ReconsiderPlayers(GameState& game, PlayerPanel& panel, std::string_view side);
+inline constexpr Side SideOf(Colour colour) {
+    return colour == Colour::Black ? Side::Black : Side::White;
+}
 
-// The first two steps of ReconsiderPlayers: counting stopped, for "全" the comment emptied, and
-// the computer-player flags of the side cleared.
-void ClearPlayModes(GameState& game, std::string_view side);
+// The colour the local user plays, from the colour buttons ("黒番", "白番").
+std::optional<Colour> LocalColourOf(bool blackPressed, bool whitePressed);
+
+// The colour of the user with this name and ID in the game: black when the black player is
+// theirs, else white when the white player is; none without a name of their own.
+std::optional<Colour> UserColourIn(const GameState& game, const std::string& name,
+                                   const std::string& id);
+
+// The black or white player box changed to `text`, item `index` (-1 when typed): the name box,
+// the name and ID of that colour, then ReconsiderPlayers for that colour.
+void SelectPlayer(GameState& game, PlayerPanel& panel, Colour colour, const std::string& text,
+                  int index);
+
+// Who plays which colour after a change of a side (new game, open): stops counting, clears the
+// computer-player flags of that side, sets the colour buttons from the user's own name and ID,
+// arranges my/your names, and lets a chosen computer player move at once when it is its turn.
+void ReconsiderPlayers(GameState& game, PlayerPanel& panel, Side side);
+
+// The first two steps of ReconsiderPlayers: counting stopped, for both sides the comment
+// emptied, and the computer-player flags of the side cleared.
+void ClearPlayModes(GameState& game, Side side);
 
 // myName/myId and yourName/yourId from the colour buttons; in a link game the three texts go to
 // the link as "MyName", "YourName" and "YourID".
 void ArrangeMyYour(GameState& game, const PlayerPanel& panel);
 
-// A colour button ("黒" or "白") pressed: one that was up goes down, the other up, and my/your
-// names are arranged; one that was down goes up. The local colour follows the buttons.
-void PressColourButton(GameState& game, PlayerPanel& panel, std::string_view side);
-
-// After move m: the link partner, the mimic, Auto or the outside engine answers, first match wins.
-// An answer that is itself answered (two computer players) runs after it, not inside it, so
-// that a whole game between them needs no deeper call stack than one move.
-void AnswerMove(GameState& game, int m, bool localInput);
+// A colour button pressed: one that was up goes down, the other up, and my/your names are
+// arranged; one that was down goes up. The local colour follows the buttons.
+void PressColourButton(GameState& game, PlayerPanel& panel, Colour colour);
 
 // The mimic plays the point reflected through the centre; when it cannot, it resigns
 // ("投了です。").

@@ -42,7 +42,7 @@ void GameLinkHost::setLogHandicap(int handicap) {
 }
 
 void GameLinkHost::partnerMove(Point record, int move, const std::string& clock) {
-    setClockText(ColourOfMove(m_game, move), clock);
+    setClockText(std::string(ColourName(ColourOfMove(m_game, move))), clock);
     PlayReceivedMove(m_game, record, move - 1);
 }
 

@@ -60,7 +60,7 @@ std::vector<std::string> HandToEngineLines(const GameState& game, int move,
                                            const std::string& koText,
                                            const TextBoardOptions& options) {
     std::vector<std::string> lines{std::to_string(move), koText, std::to_string(game.boardSize),
-                                   game.externalColour};
+                                   std::string(ColourName(game.externalColour))};
     const std::vector<std::string> board =
         RenderTextBoard(game, options, RenderMode::RenderOnly).lines;
     lines.insert(lines.end(), board.begin(), board.end());

@@ -4,7 +4,7 @@
 
 #include "engine/navigation.h"
 #include "engine/orientation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "text/cp932.h"
 #include "text/forms.h"
 
@@ -119,7 +119,8 @@ bool PlayReceivedMove(GameState& game, Point record, int moveBefore) {
     if (record != kPassPoint && !game.onBoard(record.x, record.y)) {
         return false;
     }
-    const bool played = PlayMove(game, RecordToView(game, record), moveBefore, false);
+    const bool played =
+        MakeMove(game, RecordToView(game, record), moveBefore, MoveSource::Other).played();
     RefreshCaptureNotes(game);
     return played;
 }

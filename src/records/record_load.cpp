@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "engine/consistency.h"
 #include "engine/handicap.h"
 #include "engine/navigation.h"
 #include "engine/orientation.h"
 #include "engine/placement.h"
+#include "engine/players.h"
 #include "records/ig1.h"
 #include "records/okame.h"
 #include "records/sgf.h"
@@ -41,25 +43,19 @@ void placeHandicapStones(GameState& game) {
     }
 }
 
-// Plays the record's moves from the start to the end, as the End key does; a move that cannot be
-// played stays in the list and is passed over alone. Returns the numbers of those moves.
+// Plays the record's moves from the start to the end by the rules alone, so that no seated
+// computer player answers them; a move that cannot be played stays in the list and is passed
+// over alone, as the End key does. Returns the numbers of those moves.
 std::vector<int> replayMoves(GameState& game) {
-    const bool mimicBlack = game.mimicBlack;
-    const bool autoBlack = game.autoBlack;
-    const bool autoWhite = game.autoWhite;
-    const bool externalPlayer = game.externalPlayer;
-    game.mimicBlack = game.autoBlack = game.autoWhite = game.externalPlayer = false;
     int count = 0;
     while (count < kMaxMoves && game.moves[count + 1].x > 0 && game.moves[count + 1].y >= 0) {
         ++count;
     }
     game.currentMove = 0;
     game.lastMove = count;
-    std::vector<int> refused = GoToLast(game);
-    game.mimicBlack = mimicBlack;
-    game.autoBlack = autoBlack;
-    game.autoWhite = autoWhite;
-    game.externalPlayer = externalPlayer;
+    std::vector<int> refused = PlayOnByRules(game, count);
+    UpdateMoveLabel(game);
+    RefreshCaptureNotes(game);
     return refused;
 }
 
@@ -136,7 +132,6 @@ RecordResult LoadRecordText(GameState& game, const RecordText& text, RecordForma
     auto fresh = std::make_unique<GameState>(game);
     fresh->events = &quiet;
     ResetGame(*fresh);
-    fresh->soundOn = false;
     std::vector<std::string> newComment = comment;
     if (RecordResult result = readInto(format, text, *fresh, newComment); !result.ok()) {
         return result;
@@ -145,7 +140,6 @@ RecordResult LoadRecordText(GameState& game, const RecordText& text, RecordForma
     fresh->blackMovesFirst = fresh->handicap < 2;
     fresh->board = fresh->setupBoard;
     const std::vector<int> refused = replayMoves(*fresh);
-    fresh->soundOn = true;
 
     fresh->events = game.events;
     game = std::move(*fresh);
@@ -154,6 +148,7 @@ RecordResult LoadRecordText(GameState& game, const RecordText& text, RecordForma
     ReportPrisoners(game);
     game.events->captureNotesChanged(CaptureNotesText(game));
     game.events->repaintBoard();
+    DebugCheckRecord(game);
     RecordResult result;
     result.notice = RefusedMovesNotice(refused);
     return result;
@@ -192,9 +187,7 @@ RecordResult OpenRecordFile(GameState& game, RecordText& text, std::vector<std::
         }
     }
     text = std::move(file.lines);
-    for (int i = 0; i < kAnswerTableSize; ++i) {
-        game.answerTable[i] = game.moves[i];
-    }
+    CopyAnswerTable(game);
     return loaded;
 }
 

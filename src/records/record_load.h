@@ -25,12 +25,12 @@ std::string RecordExtension(std::string_view path);
 // IG1 for ".IG1", SGF for ".SGF" in any case; nullopt for any other extension.
 std::optional<RecordFormat> RecordFormatOfPath(std::string_view path);
 
-// Reads the text into a fresh game and replays its moves through PlayMove with the sound off;
+// Reads the text into a fresh game and replays its moves by the rules alone (PlayMove);
 // `game` and `comment` are replaced only when the whole record reads: the game by the loaded one,
 // the comment by itself followed by the record's comment lines (IG1). On an error neither changes.
-// Computer players do not answer the replayed moves. The game ends on its last move; moves that
-// cannot be played are passed over and named in the result's notice. The screen hears of the new
-// game through the game's events once it is in place.
+// No computer player answers the replayed moves, whoever is seated. The game ends on its last
+// move; moves that cannot be played are passed over and named in the result's notice. The screen
+// hears of the new game through the game's events once it is in place.
 RecordResult LoadRecordText(GameState& game, const RecordText& text, RecordFormat format,
                             std::vector<std::string>& comment);
 

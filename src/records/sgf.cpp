@@ -266,7 +266,7 @@ RecordText WriteSgf(const GameState& game) {
         if (p.x <= 0 || p.y < 0) {
             break;
         }
-        const char* colour = ColourOfMove(game, m) == "黒" ? ";B[" : ";W[";
+        const char* colour = ColourOfMove(game, m) == Colour::Black ? ";B[" : ";W[";
         out.push_back(colour + SgfPoint(p, n) + "]");
     }
     out.emplace_back(";)");

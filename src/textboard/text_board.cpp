@@ -109,7 +109,7 @@ std::string Caption(const GameState& game, TextBoardStyle style, int n) {
     const std::string row = CaptionRow(move.y);
     const std::string black = std::to_string(game.prisonersBlack);
     const std::string white = std::to_string(game.prisonersWhite);
-    const bool moverIsBlack = ColourOfMove(game, n) == "黒";
+    const bool moverIsBlack = ColourOfMove(game, n) == Colour::Black;
     if (style == TextBoardStyle::HalfWidth) {
         return std::string(moverIsBlack ? " B:" : " W:") + std::to_string(n) + " Move " + column +
                "-" + row + " Captured Black:" + black + " White:" + white;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "recording_events.h"
 #include "test_support.h"
 
@@ -238,7 +238,7 @@ TEST_F(CountingTest, LeavingAndEnteringAgainStartsFromTheBoard) {
     EXPECT_FALSE(game.countingMode);
     EXPECT_EQ(events.results.back(), "");
     EXPECT_FALSE(RemoveDead(game, counting, {8, 1})) << "no overlay while counting is off";
-    PlayMove(game, {5, 5}, game.currentMove, true);
+    MakeMove(game, {5, 5}, game.currentMove, MoveSource::LocalUser);
     start(game);
     EXPECT_EQ(game.deadCount[1] + game.deadCount[2], 0);
     EXPECT_EQ(game.countBoard, game.board);
@@ -246,18 +246,28 @@ TEST_F(CountingTest, LeavingAndEnteringAgainStartsFromTheBoard) {
     EXPECT_EQ(events.countingSwitches, (std::vector<bool>{true, false, true}));
 }
 
-// A step back or a turn of the board while counting leaves countBoard behind; the next count
-// starts afresh instead of counting stones that are no longer there.
+// A step back or a turn of the board while counting leaves countBoard behind; the recount after
+// the command starts afresh instead of counting stones that are no longer there.
 TEST_F(CountingTest, ABoardChangedUnderCountingIsCountedAfresh) {
     GameState game = GameFromDiagram(kFinishedGame);
-    PlayMove(game, {5, 5}, game.currentMove, true);
+    MakeMove(game, {5, 5}, game.currentMove, MoveSource::LocalUser);
     start(game);
     RemoveDead(game, counting, {1, 5});
     TakeBack(game);
-    Count(game, counting);
+    RecountAfterCommand(game, counting);
     EXPECT_EQ(game.countBoard, game.board);
     EXPECT_EQ(game.deadCount[1] + game.deadCount[2], 0);
     EXPECT_FALSE(RestoreDead(game, counting, {1, 5}));
+}
+
+TEST_F(CountingTest, ACommandThatLeavesTheBoardKeepsTheDeadStones) {
+    GameState game = GameFromDiagram(kFinishedGame);
+    start(game);
+    ASSERT_TRUE(RemoveDead(game, counting, {1, 5}));
+    const Grid counted = game.countBoard;
+    RecountAfterCommand(game, counting);
+    EXPECT_EQ(game.countBoard, counted);
+    EXPECT_TRUE(RestoreDead(game, counting, {1, 5}));
 }
 
 }  // namespace

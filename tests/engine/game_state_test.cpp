@@ -7,14 +7,14 @@ namespace {
 
 TEST(GameState, ColourOfMoveFollowsWhoMovesFirst) {
     GameState game;
-    EXPECT_EQ(ColourOfMove(game, 1), "黒");
-    EXPECT_EQ(ColourOfMove(game, 2), "白");
-    EXPECT_EQ(ColourOfMove(game, 0), "白");  // black is to play at the start
+    EXPECT_EQ(ColourOfMove(game, 1), Colour::Black);
+    EXPECT_EQ(ColourOfMove(game, 2), Colour::White);
+    EXPECT_EQ(ColourOfMove(game, 0), Colour::White);  // black is to play at the start
     EXPECT_EQ(StoneCodeOfMove(1), kFirstMover);
     EXPECT_EQ(StoneCodeOfMove(2), kSecondMover);
     game.blackMovesFirst = false;
-    EXPECT_EQ(ColourOfMove(game, 1), "白");
-    EXPECT_EQ(ColourOfMove(game, 0), "黒");
+    EXPECT_EQ(ColourOfMove(game, 1), Colour::White);
+    EXPECT_EQ(ColourOfMove(game, 0), Colour::Black);
     EXPECT_EQ(BlackCode(game), kSecondMover);
 }
 

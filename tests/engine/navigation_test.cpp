@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/handicap.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "test_support.h"
 
 namespace kestrow {
@@ -11,7 +11,7 @@ namespace {
 
 void playAll(GameState& game, std::initializer_list<Point> points) {
     for (const Point p : points) {
-        PlayMove(game, p, game.currentMove, true);
+        MakeMove(game, p, game.currentMove, MoveSource::LocalUser);
     }
 }
 
@@ -48,7 +48,7 @@ TEST(Navigation, TakeBackRestoresCapturedStonesAndPrisoners) {
         ".....",
         ".....",
     });
-    PlayMove(g, {4, 1}, 0, true);  // black 1 captures the three white stones
+    MakeMove(g, {4, 1}, 0, MoveSource::LocalUser);  // black 1 captures the three white stones
     ASSERT_EQ(g.prisonersBlack, 3);
     EXPECT_EQ(g.capturesLogged(), 3);
     TakeBack(g);
@@ -73,7 +73,7 @@ TEST(Navigation, KoSurvivesTakingBackALaterMoveOnly) {
     playAll(game, {{5, 5}});  // white 2 elsewhere
     TakeBack(game);           // back to right after the ko capture
     EXPECT_EQ(game.koMove, 1);
-    PlayMove(game, {2, 2}, game.currentMove, true);
+    MakeMove(game, {2, 2}, game.currentMove, MoveSource::LocalUser);
     EXPECT_EQ(game.currentMove, 1) << "the retake must still be refused";
     TakeBack(game);
     EXPECT_EQ(game.koMove, -1);

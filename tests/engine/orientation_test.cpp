@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "test_support.h"
 #include "text/forms.h"
 
@@ -67,7 +67,7 @@ TEST(Orientation, CommandsKeepTheViewConsistentAndRestoreUndoesThem) {
         game.boardSize = n;
         for (int i = 0; i < n * n; ++i) {
             std::uniform_int_distribution<int> coord(1, n);
-            PlayMove(game, {coord(random), coord(random)}, game.currentMove, false);
+            MakeMove(game, {coord(random), coord(random)}, game.currentMove, MoveSource::Other);
         }
         game.setupBoard[1][2] = kSecondMover;
         const GameState recorded = game;

@@ -1,4 +1,7 @@
-#include "engine/placement.h"
+#include "engine/session.h"
+
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,22 +15,63 @@ namespace {
 using test::Diagram;
 using test::GameFromDiagram;
 
-// Plays the next move of the game at (x, y); true when it was placed.
+// Plays the next move of the game at (x, y) by the rules; true when it was placed.
 bool play(GameState& game, int x, int y) {
     const int before = game.currentMove;
-    PlayMove(game, {x, y}, game.currentMove, true);
+    PlayMove(game, {x, y}, game.currentMove);
     return game.currentMove == before + 1;
 }
 
+// Black (move 1 is black) takes the two white stones at (2, 1).
+const std::vector<std::string> kTwoWhiteStonesInAtari = {
+    "..X..", "XOOX.", ".XX..", ".....", ".....",
+};
+
+// Counts every call the session could make; the rules must make none.
+struct CallCounter : GameEvents, LinkHandOff {
+    int calls = 0;
+    void drawStone(int, int) override { ++calls; }
+    void erasePoint(int, int) override { ++calls; }
+    void redrawMoveMark(int) override { ++calls; }
+    void repaintBoard() override { ++calls; }
+    void playStoneSound() override { ++calls; }
+    void restartClockTick() override { ++calls; }
+    void moveLabelChanged(const std::string&) override { ++calls; }
+    void prisonersChanged(int, int) override { ++calls; }
+    void captureNotesChanged(const std::string&) override { ++calls; }
+    void sendMoveToPartner(int) override { ++calls; }
+    void handToExternalPlayer(int, const std::string&) override { ++calls; }
+};
+
+TEST(PlayMove, SaysWhatHappenedAndTouchesNothingElse) {
+    CallCounter counter;
+    GameState game = GameFromDiagram(kTwoWhiteStonesInAtari);
+    game.events = &counter;
+    game.linkHandOff = &counter;
+    game.mimicBlack = game.autoWhite = game.externalPlayer = game.linkedGame = true;
+    game.localColour = Colour::Black;
+
+    const MoveResult capture = PlayMove(game, {2, 1}, 0);
+    EXPECT_TRUE(capture.placed());
+    EXPECT_EQ(capture.move, 1);
+    EXPECT_EQ(capture.point, (Point{2, 1}));
+    EXPECT_FALSE(capture.pass);
+    EXPECT_EQ(capture.captured, (std::vector<Point>{{2, 2}, {3, 2}}));
+    EXPECT_EQ(game.currentMove, 1) << "no computer player answered";
+    EXPECT_EQ(game.moveLabel, "0手まで") << "the label is the session's";
+
+    const MoveResult pass = PlayMove(game, PassViewPoint(game), 1);
+    EXPECT_TRUE(pass.placed());
+    EXPECT_TRUE(pass.pass);
+    const MoveResult recorded = PlayMove(game, {5, 5}, 7);
+    EXPECT_EQ(recorded.kind, MoveResult::Kind::Recorded);
+    const MoveResult refused = PlayMove(game, {2, 1}, 2);
+    EXPECT_EQ(refused.kind, MoveResult::Kind::Refused);
+    EXPECT_EQ(counter.calls, 0);
+}
+
 TEST(PlayMove, CapturesAndLogsInColumnMajorOrder) {
-    // Black (move 1 is black) closes the last liberty of the two white stones.
-    GameState game = GameFromDiagram({
-        "..X..",
-        "XOOX.",
-        ".XX..",
-        ".....",
-        ".....",
-    });
+    GameState game = GameFromDiagram(kTwoWhiteStonesInAtari);
     ASSERT_TRUE(play(game, 2, 1));
     EXPECT_EQ(Diagram(game), ".XX..\nX..X.\n.XX..\n.....\n.....\n");
     EXPECT_EQ(game.prisonersBlack, 2);
@@ -166,7 +210,7 @@ TEST(PlayMove, RecordOnlyPathWritesTheListWithoutTouchingTheBoard) {
     game.boardSize = 9;
     ASSERT_TRUE(play(game, 3, 3));
     const Grid before = game.board;
-    PlayMove(game, {4, 4}, 5, false);
+    PlayMove(game, {4, 4}, 5);
     EXPECT_EQ(game.board, before);
     EXPECT_EQ(game.moves[6], (Point{4, 4}));
     EXPECT_EQ(game.lastMove, 6);
@@ -182,7 +226,7 @@ TEST(PlayMove, RefusesTheMoveAfterTheLast) {
     EXPECT_FALSE(play(game, 2, 2));
     PlayPass(game);
     EXPECT_EQ(game.currentMove, kMaxMoves);
-    PlayMove(game, {3, 3}, kMaxMoves + 5, false);
+    PlayMove(game, {3, 3}, kMaxMoves + 5);
     EXPECT_EQ(game.lastMove, kMaxMoves);
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/navigation.h"
 #include "engine/orientation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "recording_events.h"
 #include "test_support.h"
 
@@ -153,7 +153,7 @@ TEST_F(PlayInputTest, BoardClicksPlayTakeBackAndMarkOnlyRealMoves) {
 }
 
 TEST_F(PlayInputTest, ClicksGoToTheOverlayWhileCounting) {
-    PlayMove(game, {4, 4}, 0, true);
+    MakeMove(game, {4, 4}, 0, MoveSource::LocalUser);
     StartCounting(game, counting);
     BoardClick(game, counting, {4, 4}, MouseButton::Left);
     EXPECT_EQ(game.deadCount[BlackCode(game)], 1);

@@ -9,8 +9,8 @@
 #include "engine/handicap.h"
 #include "engine/navigation.h"
 #include "engine/orientation.h"
-#include "engine/placement.h"
 #include "engine/play_input.h"
+#include "engine/session.h"
 #include "recording_events.h"
 #include "test_support.h"
 
@@ -21,7 +21,10 @@ using test::RecordingEvents;
 
 class PlayersTest : public ::testing::Test {
   protected:
-    PlayersTest() { game.events = &events; }
+    PlayersTest() {
+        game.events = &events;
+        game.linkHandOff = &events;
+    }
 
     // The item index of a name in the player boxes.
     int itemOf(const std::string& name) const {
@@ -32,7 +35,7 @@ class PlayersTest : public ::testing::Test {
         }
         return -1;
     }
-    void choose(std::string_view side, const std::string& name) {
+    void choose(Colour side, const std::string& name) {
         SelectPlayer(game, panel, side, name, itemOf(name));
     }
     bool play(int x, int y) { return PlayLocalMove(game, {x, y}); }
@@ -43,7 +46,7 @@ class PlayersTest : public ::testing::Test {
         int move = 0;
         for (int y = 1; y <= 19; y += 2) {
             for (int x = 1; x <= 19; x += 2) {
-                ASSERT_TRUE(PlayMove(game, {x, y}, move, false));
+                ASSERT_TRUE(MakeMove(game, {x, y}, move, MoveSource::Other).played());
                 ++move;
             }
         }
@@ -68,7 +71,7 @@ TEST_F(PlayersTest, MimicOpensAtTheCentre) {
         GameState fresh;
         fresh.boardSize = size;
         PlayerPanel freshPanel;
-        SelectPlayer(fresh, freshPanel, "黒", "まね碁くん", 0);
+        SelectPlayer(fresh, freshPanel, Colour::Black, "まね碁くん", 0);
         EXPECT_TRUE(fresh.mimicBlack);
         EXPECT_EQ(fresh.currentMove, 1) << size;
         const Point centre = MimicOpeningPoint(size);
@@ -77,7 +80,7 @@ TEST_F(PlayersTest, MimicOpensAtTheCentre) {
 }
 
 TEST_F(PlayersTest, MimicAnswersThroughTheCentreAndResignsWhenItCannot) {
-    choose("黒", "まね碁くん");
+    choose(Colour::Black, "まね碁くん");
     ASSERT_EQ(game.currentMove, 1);
     ASSERT_TRUE(play(4, 16));
     EXPECT_EQ(game.currentMove, 3);
@@ -90,7 +93,7 @@ TEST_F(PlayersTest, MimicAnswersThroughTheCentreAndResignsWhenItCannot) {
     ASSERT_TRUE(play(17, 17));
     EXPECT_EQ(events.messages, std::vector<std::string>{"投了です。"});
     EXPECT_EQ(game.currentMove, 4);
-    EXPECT_EQ(ColourOfMove(game, game.currentMove), "白") << "black is still to move";
+    EXPECT_EQ(ColourOfMove(game, game.currentMove), Colour::White) << "black is still to move";
     EXPECT_TRUE(play(5, 5)) << "the game may go on";
 }
 
@@ -98,7 +101,7 @@ TEST_F(PlayersTest, MimicPlaysBlackInAHandicapGame) {
     game.blackMovesFirst = false;
     game.handicap = 2;
     placeHandicap(game, 2);
-    choose("黒", "まね碁くん");
+    choose(Colour::Black, "まね碁くん");
     EXPECT_EQ(game.currentMove, 0) << "white moves first";
     ASSERT_TRUE(play(3, 3));
     EXPECT_EQ(game.currentMove, 2);
@@ -108,7 +111,7 @@ TEST_F(PlayersTest, MimicPlaysBlackInAHandicapGame) {
 
 TEST_F(PlayersTest, AutoFollowsTheOpenedRecordUntilTheUserLeavesIt) {
     openHundredMoveRecord();
-    choose("白", "Auto");
+    choose(Colour::White, "Auto");
     EXPECT_TRUE(game.autoWhite);
     EXPECT_EQ(game.currentMove, 0) << "black is to play; Auto waits";
     ASSERT_TRUE(play(1, 1));  // the record's move 1
@@ -124,8 +127,8 @@ TEST_F(PlayersTest, AutoFollowsTheOpenedRecordUntilTheUserLeavesIt) {
 TEST_F(PlayersTest, AutoAgainstAutoReplaysTheRecord) {
     openHundredMoveRecord();
     const GameState opened = game;
-    choose("白", "Auto");
-    choose("黒", "Auto");
+    choose(Colour::White, "Auto");
+    choose(Colour::Black, "Auto");
     EXPECT_EQ(game.currentMove, 100);
     GameState replayed = opened;
     GoToLast(replayed);
@@ -153,8 +156,8 @@ TEST(Players, AnswersToAnswersDoNotNest) {
     game.lastMove = kAnswerTableSize - 1;
     CopyAnswerTable(game);
     PlayerPanel panel;
-    SelectPlayer(game, panel, "白", "Auto", 1);
-    SelectPlayer(game, panel, "黒", "Auto", 1);
+    SelectPlayer(game, panel, Colour::White, "Auto", 1);
+    SelectPlayer(game, panel, Colour::Black, "Auto", 1);
     EXPECT_EQ(game.currentMove, kAnswerTableSize - 1);
     EXPECT_EQ(events.sounds, kAnswerTableSize - 1);
     EXPECT_LT(events.highest - events.lowest, 16U * 1024U);
@@ -162,15 +165,15 @@ TEST(Players, AnswersToAnswersDoNotNest) {
 
 TEST_F(PlayersTest, ChoosingOneColourKeepsTheOtherColoursPlayers) {
     game.autoWhite = true;
-    choose("黒", "someone");
+    choose(Colour::Black, "someone");
     EXPECT_TRUE(game.autoWhite);
     game.autoBlack = true;
     game.mimicBlack = true;
-    choose("白", "まね碁くん");  // an ordinary name for white
+    choose(Colour::White, "まね碁くん");  // an ordinary name for white
     EXPECT_TRUE(game.autoBlack);
     EXPECT_TRUE(game.mimicBlack);
     EXPECT_FALSE(game.autoWhite);
-    ReconsiderPlayers(game, panel, "全");
+    ReconsiderPlayers(game, panel, Side::Both);
     EXPECT_FALSE(game.autoBlack || game.mimicBlack || game.autoWhite || game.externalPlayer);
     EXPECT_EQ(events.commentClears, 1);
 }
@@ -178,21 +181,21 @@ TEST_F(PlayersTest, ChoosingOneColourKeepsTheOtherColoursPlayers) {
 TEST_F(PlayersTest, ChoosingAPlayerStopsCounting) {
     CountingState counting;
     StartCounting(game, counting);
-    choose("黒", "Alice");
+    choose(Colour::Black, "Alice");
     EXPECT_FALSE(game.countingMode);
     EXPECT_EQ(events.countingSwitches, (std::vector<bool>{true, false}));
 }
 
 TEST_F(PlayersTest, GamePlayerIsHandedThePositionOnItsTurn) {
-    choose("黒", "Game");
+    choose(Colour::Black, "Game");
     EXPECT_TRUE(game.externalPlayer);
-    EXPECT_EQ(game.externalColour, "黒");
+    EXPECT_EQ(game.externalColour, Colour::Black);
     EXPECT_EQ(events.handedToExternal, std::vector<int>{0});
     play(4, 4);  // black's move goes to... nobody: the outside engine plays black
     EXPECT_EQ(events.handedToExternal.size(), 1U);
-    choose("黒", "Bob");
-    choose("白", "Game");
-    EXPECT_EQ(game.externalColour, "白");
+    choose(Colour::Black, "Bob");
+    choose(Colour::White, "Game");
+    EXPECT_EQ(game.externalColour, Colour::White);
     EXPECT_EQ(events.handedToExternal, (std::vector<int>{0, 1}));
     play(5, 5);  // white's own move: not handed over
     EXPECT_EQ(events.handedToExternal.size(), 2U);
@@ -203,16 +206,16 @@ TEST_F(PlayersTest, PlayerIdsFollowTheItems) {
     EXPECT_FALSE(AddPlayerName(panel, "alice", "AAA00002")) << "letter case ignored";
     EXPECT_FALSE(AddPlayerName(panel, "", "X"));
     ASSERT_EQ(panel.names.size(), panel.ids.size());
-    choose("黒", "Alice");
+    choose(Colour::Black, "Alice");
     EXPECT_EQ(game.blackName, "Alice");
     EXPECT_EQ(game.blackId, "AAA00001");
     EXPECT_EQ(panel.blackNameBox, "Alice");
-    SelectPlayer(game, panel, "白", "Typed Name", -1);
+    SelectPlayer(game, panel, Colour::White, "Typed Name", -1);
     EXPECT_EQ(game.whiteName, "Typed Name");
     EXPECT_EQ(game.whiteId, "");
-    SelectPlayer(game, panel, "白", "Alice", -1);
+    SelectPlayer(game, panel, Colour::White, "Alice", -1);
     EXPECT_EQ(game.whiteId, "AAA00001") << "a typed name that is an item takes its ID";
-    SelectPlayer(game, panel, "白", std::string(300, 'n'), 99);
+    SelectPlayer(game, panel, Colour::White, std::string(300, 'n'), 99);
     EXPECT_EQ(game.whiteName.size(), 255U);
 }
 
@@ -224,11 +227,11 @@ TEST_F(PlayersTest, ButtonsAndMyYourFollowTheUsersOwnName) {
     panel.linkGameOn = true;
     AddPlayerName(panel, "Me", "ID1");
     AddPlayerName(panel, "You", "ID2");
-    choose("黒", "You");
-    choose("白", "Me");
+    choose(Colour::Black, "You");
+    choose(Colour::White, "Me");
     EXPECT_FALSE(panel.blackPressed);
     EXPECT_TRUE(panel.whitePressed);
-    EXPECT_EQ(game.localColour, "白");
+    EXPECT_EQ(game.localColour, Colour::White);
     EXPECT_EQ(game.myName, "Me");
     EXPECT_EQ(game.yourName, "You");
     EXPECT_EQ(game.yourId, "ID2");
@@ -237,20 +240,20 @@ TEST_F(PlayersTest, ButtonsAndMyYourFollowTheUsersOwnName) {
     EXPECT_EQ(lastThree, (std::vector<std::pair<std::string, std::string>>{
                              {"MyName", "Me"}, {"YourName", "You"}, {"YourID", "ID2"}}));
 
-    PressColourButton(game, panel, "黒");
+    PressColourButton(game, panel, Colour::Black);
     EXPECT_TRUE(panel.blackPressed);
     EXPECT_FALSE(panel.whitePressed);
     EXPECT_EQ(game.myName, "You");
-    PressColourButton(game, panel, "黒");
+    PressColourButton(game, panel, Colour::Black);
     EXPECT_FALSE(panel.blackPressed || panel.whitePressed);
-    EXPECT_EQ(game.localColour, "");
+    EXPECT_EQ(game.localColour, std::nullopt);
 
     // Without a name of one's own no button is pressed, also when the names are empty.
     GameState other;
     PlayerPanel nobody;
-    ReconsiderPlayers(other, nobody, "全");
+    ReconsiderPlayers(other, nobody, Side::Both);
     EXPECT_FALSE(nobody.blackPressed || nobody.whitePressed);
-    EXPECT_EQ(other.localColour, "");
+    EXPECT_EQ(other.localColour, std::nullopt);
 }
 
 TEST_F(PlayersTest, KeimaRuleDuringPlayAndWhileSteppingThroughARecord) {
@@ -267,7 +270,7 @@ TEST_F(PlayersTest, KeimaRuleDuringPlayAndWhileSteppingThroughARecord) {
     GameState record;
     record.boardSize = 9;
     for (const Point p : {Point{5, 5}, Point{1, 9}, Point{5, 6}, Point{2, 7}, Point{7, 6}}) {
-        PlayMove(record, p, record.currentMove, false);
+        MakeMove(record, p, record.currentMove, MoveSource::Other);
     }
     ASSERT_EQ(record.currentMove, 5);
     GoToFirst(record);

@@ -1,12 +1,14 @@
 // Seeded random games on every size, played forward and taken back to the first move, with the
-// whole state compared at every step; then replayed by navigation to the end.
+// whole state compared at every step and checked against its record now and then; then replayed
+// by navigation to the end.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <vector>
 
+#include "engine/consistency.h"
 #include "engine/navigation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "test_support.h"
 
 namespace kestrow {
@@ -72,7 +74,8 @@ void playRandomGame(GameState& game, std::mt19937& random, int moves) {
             PlayPass(game);
         } else {
             for (int attempt = 0; attempt < 20 && game.currentMove == before; ++attempt) {
-                PlayMove(game, {coord(random), coord(random)}, game.currentMove, true);
+                MakeMove(game, {coord(random), coord(random)}, game.currentMove,
+                         MoveSource::LocalUser);
             }
         }
         if (game.currentMove == before) {
@@ -96,25 +99,54 @@ TEST(RandomGames, TakingBackEveryMoveRetracesTheGame) {
                 playRandomGame(game, random, 1);
                 forward.push_back(snapshot(game));
                 ASSERT_EQ(game.capturesLogged(), game.prisonersBlack + game.prisonersWhite);
+                if (i % 50 == 0) {
+                    ASSERT_EQ(RecordMismatch(game), std::nullopt)
+                        << "size " << size << " move " << i;
+                }
             }
+            ASSERT_EQ(RecordMismatch(game), std::nullopt) << "size " << size;
             totalCaptures += game.capturesLogged();
             const Grid finalBoard = game.board;
             for (int k = game.currentMove; k > 0; --k) {
                 TakeBack(game);
                 ASSERT_EQ(snapshot(game), forward[static_cast<size_t>(k - 1)])
                     << "size " << size << " back to move " << k - 1;
+                if (k % 50 == 0) {
+                    ASSERT_EQ(RecordMismatch(game), std::nullopt) << "size " << size << " back";
+                }
             }
             ASSERT_EQ(game.board, game.setupBoard);
             GoToLast(game);
             EXPECT_EQ(game.board, finalBoard) << size;
+            EXPECT_EQ(RecordMismatch(game), std::nullopt) << "size " << size;
             GoToFirst(game);
             EXPECT_EQ(snapshot(game).board, forward.front().board);
             EXPECT_EQ(game.capturesLogged(), 0);
             StepForward(game, game.lastMove);
             EXPECT_EQ(game.board, finalBoard) << size;
+            EXPECT_EQ(RecordMismatch(game), std::nullopt) << "size " << size;
         }
     }
     EXPECT_GT(totalCaptures, 1000) << "the games should capture a lot";
+}
+
+TEST(RecordCheck, FindsWhatTheMovesDoNotExplain) {
+    GameState game;
+    game.boardSize = 9;
+    for (const Point p : {Point{3, 3}, Point{4, 3}, Point{5, 5}}) {
+        ASSERT_TRUE(PlayMove(game, p, game.currentMove).placed());
+    }
+    ASSERT_EQ(RecordMismatch(game), std::nullopt);
+
+    GameState lostStone = game;
+    lostStone.board[4][3] = kEmpty;
+    EXPECT_NE(RecordMismatch(lostStone), std::nullopt);
+    GameState extraPrisoner = game;
+    extraPrisoner.prisonersWhite = 1;
+    EXPECT_NE(RecordMismatch(extraPrisoner), std::nullopt);
+    GameState occupied = game;
+    occupied.moves[2] = occupied.moves[1];
+    EXPECT_NE(RecordMismatch(occupied), std::nullopt);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// A GameEvents that writes down what the engine asked of the screen and the link, for tests of
-// the play commands.
+// Events and a link hook that write down what the session asked of the screen and the link, for
+// tests of the play commands.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 
 namespace kestrow::test {
 
-struct RecordingEvents : GameEvents {
+struct RecordingEvents : GameEvents, LinkHandOff {
     std::vector<std::string> messages;
     std::vector<std::string> errors;
     std::vector<std::string> questions;

@@ -2,7 +2,7 @@
 // the reference position with the reference prisoner counts.
 #include <gtest/gtest.h>
 
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "test_support.h"
 
 namespace kestrow {
@@ -34,10 +34,11 @@ TEST(ReferenceGames, EverySampleGameEndsOnItsReferencePosition) {
             if (move.pass) {
                 PlayPass(game);
             } else {
-                PlayMove(game, {move.x, move.y}, game.currentMove, false);
+                MakeMove(game, {move.x, move.y}, game.currentMove, MoveSource::Other);
             }
             ASSERT_EQ(game.currentMove, number) << name << ": move " << number << " refused";
-            ASSERT_EQ(ColourOfMove(game, number), move.black ? "黒" : "白") << name;
+            ASSERT_EQ(ColourOfMove(game, number), move.black ? Colour::Black : Colour::White)
+                << name;
         }
         std::string expected;
         for (const std::string& row : final->rows) {

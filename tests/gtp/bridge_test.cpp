@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/orientation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "gtp_test_util.h"
 #include "text/forms.h"
 
@@ -56,7 +56,8 @@ bool PlayAnswer(GameState& game, const std::vector<std::string>& lines) {
         return false;
     }
     const Point record{ColumnFromLetter(lines[0][0], "Goban"), ParseIntStrict(lines[0].substr(1))};
-    return PlayMove(game, RecordToView(game, record), ParseIntStrict(lines[1]), false);
+    return MakeMove(game, RecordToView(game, record), ParseIntStrict(lines[1]), MoveSource::Other)
+        .played();
 }
 
 // The point the scripted engine chooses by default: the first empty point from the top left.
@@ -91,7 +92,7 @@ TEST_F(BridgeTest, AnswersInEveryOrientationAndSize) {
                       (std::vector<std::string>{AnswerText(FirstEmpty(before, size)), "5"}));
             EXPECT_TRUE(test::PositionsInLog(path("engine.log"), size).back() == before);
             EXPECT_TRUE(PlayAnswer(game, answer));
-            EXPECT_EQ(ColourOfMove(game, game.currentMove), "白");
+            EXPECT_EQ(ColourOfMove(game, game.currentMove), Colour::White);
         }
     }
     EXPECT_EQ(errors(), "");

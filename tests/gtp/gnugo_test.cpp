@@ -8,7 +8,7 @@
 
 #include "bridge.h"
 #include "engine/orientation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "gtp_test_util.h"
 #include "text/forms.h"
 
@@ -50,7 +50,9 @@ TEST(GnuGoTest, WholeGamesUntilBothPassInTurnedViews) {
             ASSERT_EQ(answer[1], std::to_string(game.currentMove));
             const Point record{ColumnFromLetter(answer[0][0], "Goban"),
                                ParseIntStrict(answer[0].substr(1))};
-            ASSERT_TRUE(PlayMove(game, RecordToView(game, record), game.currentMove, false))
+            ASSERT_TRUE(
+                MakeMove(game, RecordToView(game, record), game.currentMove, MoveSource::Other)
+                    .played())
                 << "move " << game.currentMove + 1 << " " << answer[0];
         }
         EXPECT_TRUE(test::Passed(game, game.currentMove) &&

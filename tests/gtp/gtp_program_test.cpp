@@ -10,7 +10,7 @@
 #include <random>
 
 #include "engine/orientation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "gtp_test_util.h"
 #include "link/poke_conversation.h"
 #include "link/poke_server.h"
@@ -149,16 +149,16 @@ class GtpProgramTest : public QObject {
         GameState game;
         game.boardSize = 9;
         game.externalPlayer = true;
-        game.externalColour = "白";
+        game.externalColour = Colour::White;
         ApplyOrientationCommand(game, OrientationCommand::MirrorLeftRight);
         GameHost host(game);
-        PlayMove(game, RecordToView(game, {1, 1}), 0, true);
+        MakeMove(game, RecordToView(game, {1, 1}), 0, MoveSource::LocalUser);
         const std::vector<std::string> pass = LinesOf(handOff(game));
         QCOMPARE(pass, (std::vector<std::string>{"A00", "1"}));
         DispatchReceivedPoke(pass, host);
         QVERIFY(host.played);
         QCOMPARE(game.moves[2], kPassPoint);
-        PlayMove(game, RecordToView(game, {4, 4}), 2, true);
+        MakeMove(game, RecordToView(game, {4, 4}), 2, MoveSource::LocalUser);
         // The script has run out: the scripted engine's first empty point from the top left of
         // the record, which the mirrored view shows at the top right.
         QCOMPARE(LinesOf(handOff(game)), (std::vector<std::string>{"B01", "3"}));
@@ -172,11 +172,11 @@ class GtpProgramTest : public QObject {
         startBridge(scripted("sleep"));
         GameState first;
         first.boardSize = 9;
-        first.externalColour = "白";
-        PlayMove(first, {3, 3}, 0, true);
+        first.externalColour = Colour::White;
+        MakeMove(first, {3, 3}, 0, MoveSource::LocalUser);
         GameState newer = first;
-        PlayMove(newer, {5, 5}, 1, true);
-        PlayMove(newer, {4, 4}, 2, true);
+        MakeMove(newer, {5, 5}, 1, MoveSource::LocalUser);
+        MakeMove(newer, {4, 4}, 2, MoveSource::LocalUser);
         QCOMPARE(LinesOf(handOff(first, nullptr, &newer)), (std::vector<std::string>{"A01", "3"}));
         QSignalSpy more(&m_kestrow, &PokeServer::poked);
         QVERIFY(!more.wait(500));
@@ -186,8 +186,8 @@ class GtpProgramTest : public QObject {
         startBridge(scripted(""));
         GameState game;
         game.boardSize = 5;
-        game.externalColour = "白";
-        PlayMove(game, {3, 3}, 0, true);
+        game.externalColour = Colour::White;
+        MakeMove(game, {3, 3}, 0, MoveSource::LocalUser);
         QCOMPARE(LinesOf(handOff(game)), (std::vector<std::string>{"A01", "1"}));
         QProcess second;
         second.start(KESTROW_GTP_PATH, scripted(""));
@@ -209,7 +209,7 @@ class GtpProgramTest : public QObject {
         GameState game;
         game.boardSize = 9;
         game.externalPlayer = true;
-        game.externalColour = "白";
+        game.externalColour = Colour::White;
         ApplyOrientationCommand(game, OrientationCommand::Right90);
         ApplyOrientationCommand(game, OrientationCommand::MirrorTopBottom);
         GameHost host(game);

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "engine/orientation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "textboard/text_board.h"
 
 namespace kestrow::test {
@@ -19,7 +19,7 @@ GameState PlayedGame(int size, const std::vector<Point>& moves) {
 
 void PlayRecordMoves(GameState& game, const std::vector<Point>& moves) {
     for (const Point move : moves) {
-        PlayMove(game, RecordToView(game, move), game.currentMove, false);
+        MakeMove(game, RecordToView(game, move), game.currentMove, MoveSource::Other);
     }
 }
 
@@ -58,7 +58,7 @@ std::string HandOffText(const GameState& game, const std::string& koText, int st
             .lines;
     lines[0] = std::to_string(game.currentMove);
     lines[1] = koText;
-    const bool engineBlack = ColourOfMove(game, game.currentMove + 1) == "黒";
+    const bool engineBlack = ColourOfMove(game, game.currentMove + 1) == Colour::Black;
     lines.insert(lines.begin() + 2, std::to_string(game.boardSize));
     lines.insert(lines.begin() + 3, engineBlack ? "黒" : "白");
     std::string text;
@@ -82,7 +82,7 @@ void PlayRandomMove(GameState& game, std::mt19937& random) {
         for (const Point n : NeighboursOf(p)) {
             eye = eye && (!game.onBoard(n.x, n.y) || game.board[n.x][n.y] == own);
         }
-        if (!eye && PlayMove(game, p, game.currentMove, true)) {
+        if (!eye && MakeMove(game, p, game.currentMove, MoveSource::LocalUser).played()) {
             return;
         }
     }

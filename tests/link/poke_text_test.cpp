@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "text/cp932.h"
 
 namespace kestrow {
@@ -60,8 +60,8 @@ TEST(PokeTextTest, ReceivedLinesOneAndTwoAreCutTo255Bytes) {
 TEST(PokeTextTest, HandToEngineIsFourLinesAndTheWholeTextBoard) {
     GameState game;
     game.boardSize = 9;
-    game.externalColour = "白";
-    ASSERT_TRUE(PlayMove(game, {3, 3}, 0, false));
+    game.externalColour = Colour::White;
+    ASSERT_TRUE(MakeMove(game, {3, 3}, 0, MoveSource::Other).played());
     const TextBoardOptions options;
     const std::vector<std::string> board =
         RenderTextBoard(game, options, RenderMode::RenderOnly).lines;

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "memo/window/memo_window.h"
 #include "textboard/text_board.h"
 #include "ui/window/goban_commands.h"
@@ -57,8 +57,8 @@ class MemoCommandsTest : public QObject {
         m_questions.clear();
         m_answer = Answer::Cancel;
         m_game->boardSize = 5;
-        QVERIFY(PlayMove(*m_game, {3, 3}, 0, true));
-        QVERIFY(PlayMove(*m_game, {4, 2}, 1, true));
+        QVERIFY(MakeMove(*m_game, {3, 3}, 0, MoveSource::LocalUser).played());
+        QVERIFY(MakeMove(*m_game, {4, 2}, 1, MoveSource::LocalUser).played());
     }
     void cleanup() {
         m_memo->editor().textArea()->document()->setModified(false);

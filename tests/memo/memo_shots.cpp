@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "memo/window/memo_window.h"
 #include "textboard/text_board.h"
 #include "ui/board/fonts.h"
@@ -32,7 +32,7 @@ QString CommentedBoard() {
     game.boardSize = 19;
     const Point moves[] = {{16, 4}, {4, 16}, {17, 16}, {4, 4}, {15, 17}, {3, 6}, {10, 4}, {6, 3}};
     for (int i = 0; i < 8; ++i) {
-        PlayMove(game, moves[i], i, true);
+        MakeMove(game, moves[i], i, MoveSource::LocalUser);
     }
     std::vector<std::string> lines =
         RenderTextBoard(game, TextBoardStyle::Neat, {}, RenderMode::RenderOnly).lines;

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "memo/reflow.h"
 #include "text/cp932.h"
 #include "textboard/text_board.h"
@@ -94,8 +94,8 @@ TEST(ReflowProperty, WithoutABoardTheTextOnlyMovesAcrossLineBreaks) {
 TEST(ReflowProperty, BesideABoardTheBoardStaysAndTheCommentsKeepTheirOrder) {
     GameState game;
     game.boardSize = 19;
-    ASSERT_TRUE(PlayMove(game, {4, 16}, 0, true));
-    ASSERT_TRUE(PlayMove(game, {16, 4}, 1, true));
+    ASSERT_TRUE(MakeMove(game, {4, 16}, 0, MoveSource::LocalUser).played());
+    ASSERT_TRUE(MakeMove(game, {16, 4}, 1, MoveSource::LocalUser).played());
     const MemoLines board =
         RenderTextBoard(game, TextBoardStyle::Neat, {}, RenderMode::RenderOnly).lines;
     for (unsigned seed = 1; seed <= 200; ++seed) {

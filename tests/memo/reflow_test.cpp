@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "text/cp932.h"
 #include "textboard/text_board.h"
 
@@ -97,9 +97,9 @@ TEST(TextBoardRows, AFullWidthCharacterNeverPassesForALabel) {
 MemoLines NeatBoard() {
     GameState game;
     game.boardSize = 19;
-    EXPECT_TRUE(PlayMove(game, {4, 4}, 0, true));
-    EXPECT_TRUE(PlayMove(game, {16, 17}, 1, true));
-    EXPECT_TRUE(PlayMove(game, {17, 4}, 2, true));
+    EXPECT_TRUE(MakeMove(game, {4, 4}, 0, MoveSource::LocalUser).played());
+    EXPECT_TRUE(MakeMove(game, {16, 17}, 1, MoveSource::LocalUser).played());
+    EXPECT_TRUE(MakeMove(game, {17, 4}, 2, MoveSource::LocalUser).played());
     return RenderTextBoard(game, TextBoardStyle::Neat, {}, RenderMode::RenderOnly).lines;
 }
 

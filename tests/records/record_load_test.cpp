@@ -147,17 +147,30 @@ TEST(LoadRecordText, NoticeNamesTenMovesAndCountsTheRest) {
               "打てない手を飛ばしました（1, 2, 3, 4, 5, 6, 7, 8, 9, 10手目ほか2手）");
 }
 
+// The players stay seated while the record loads, and none of them answers its moves.
 TEST(LoadRecordText, ComputerPlayersDoNotAnswerTheReplay) {
+    struct HandOffs : LinkHandOff {
+        int calls = 0;
+        void sendMoveToPartner(int) override { ++calls; }
+        void handToExternalPlayer(int, const std::string&) override { ++calls; }
+    } handOffs;
     GameState game;
+    game.linkHandOff = &handOffs;
     game.mimicBlack = true;
     game.autoWhite = true;
+    game.externalPlayer = true;
+    game.externalColour = Colour::White;
     std::vector<std::string> comment;
     ASSERT_TRUE(
         LoadRecordText(game, {"INT 9 0", "MOV ", " C03 G07 C07 -0"}, RecordFormat::Ig1, comment)
             .ok());
     EXPECT_EQ(game.lastMove, 3);
+    EXPECT_EQ(game.currentMove, 3);
+    EXPECT_EQ(game.moveLabel, "黒3手：C7まで");
     EXPECT_TRUE(game.mimicBlack);
     EXPECT_TRUE(game.autoWhite);
+    EXPECT_TRUE(game.externalPlayer);
+    EXPECT_EQ(handOffs.calls, 0);
 }
 
 class RecordFolder : public ::testing::Test {

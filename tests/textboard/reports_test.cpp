@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/placement.h"
+#include "engine/session.h"
 
 namespace kestrow {
 namespace {
@@ -27,8 +27,8 @@ class Reports : public ::testing::Test {
 };
 
 TEST_F(Reports, DojoReportOfAnEvenGame) {
-    ASSERT_TRUE(PlayMove(game, {16, 4}, 0, true));
-    ASSERT_TRUE(PlayMove(game, {4, 16}, 1, true));
+    ASSERT_TRUE(MakeMove(game, {16, 4}, 0, MoveSource::LocalUser).played());
+    ASSERT_TRUE(MakeMove(game, {4, 16}, 1, MoveSource::LocalUser).played());
     const ComposedReport report = ComposeDojoReport(game, context);
     const std::vector<std::string> expected = {
         "●公式戦対局結果報告　・・・kuro 対 shiro",

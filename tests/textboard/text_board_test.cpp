@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/orientation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "test_support.h"
 
 namespace kestrow {
@@ -22,8 +22,8 @@ class FiveByFive : public ::testing::Test {
   protected:
     void SetUp() override {
         game.boardSize = 5;
-        ASSERT_TRUE(PlayMove(game, {3, 3}, 0, true));
-        ASSERT_TRUE(PlayMove(game, {4, 2}, 1, true));
+        ASSERT_TRUE(MakeMove(game, {3, 3}, 0, MoveSource::LocalUser).played());
+        ASSERT_TRUE(MakeMove(game, {4, 2}, 1, MoveSource::LocalUser).played());
     }
     std::string Render(TextBoardStyle style, const TextBoardOptions& options = {}) {
         return Joined(RenderTextBoard(game, style, options, RenderMode::RenderOnly).lines);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/counting.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "test_support.h"
 #include "ui/board/board_painter.h"
 #include "ui/board/board_widget.h"
@@ -63,7 +63,7 @@ bool IsWhite(const QColor& c) {
 GameState ThreeMoves() {
     GameState game;
     for (const Point p : {Point{4, 4}, Point{16, 4}, Point{4, 16}}) {
-        PlayMove(game, p, game.currentMove, false);
+        MakeMove(game, p, game.currentMove, MoveSource::Other);
     }
     return game;
 }
@@ -81,7 +81,7 @@ GameState FiftyMoves(int size = 19) {
     GameState game;
     game.boardSize = size;
     for (const Point p : kMoves) {
-        PlayMove(game, p, game.currentMove, false);
+        MakeMove(game, p, game.currentMove, MoveSource::Other);
     }
     return game;
 }
@@ -218,7 +218,7 @@ void BoardPainterTest::numbersOnStonesAndEmptyPoints() {
     GameState game;
     for (const Point p : {Point{2, 2}, Point{3, 2}, Point{4, 2}, Point{10, 10}, Point{3, 1},
                           Point{11, 11}, Point{3, 3}}) {
-        PlayMove(game, p, game.currentMove, false);
+        MakeMove(game, p, game.currentMove, MoveSource::Other);
     }
     QCOMPARE(game.board[3][2], 0);
     const BoardGeometry g = ComputeBoardGeometry(600, 400, 19);
@@ -350,7 +350,7 @@ void BoardPainterTest::widgetPressGivesViewPoint() {
     QCOMPARE(outside.count(), 1);
     // A click played through pointAt puts the stone where the pixel is.
     const Point p = pointAt(widget.boardGeometry(), 185 - 110, 85 - 10);
-    QVERIFY(PlayMove(game, p, game.currentMove, true));
+    QVERIFY(MakeMove(game, p, game.currentMove, MoveSource::LocalUser).played());
     widget.drawStone(p.x, p.y);
     QCOMPARE(widget.renderImage().pixelColor(185, 85), QColor(Qt::black));
     widget.resize(300, 300);

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "engine/placement.h"
+#include "engine/session.h"
 
 namespace kestrow {
 namespace {
@@ -106,7 +106,7 @@ TEST(ClockTick, TheClockOfTheSideToMoveRuns) {
     clockTick(game, black, white);
     EXPECT_EQ(black, "29:59");
     EXPECT_EQ(white, "30:00");
-    ASSERT_TRUE(PlayMove(game, {4, 4}, 0, false));
+    ASSERT_TRUE(MakeMove(game, {4, 4}, 0, MoveSource::Other).played());
     clockTick(game, black, white);
     EXPECT_EQ(black, "29:59");
     EXPECT_EQ(white, "29:59");

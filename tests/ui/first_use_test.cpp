@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "engine/navigation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/window/main_window.h"
@@ -161,7 +161,7 @@ class FirstUseTest : public QObject {
         QFETCH(QList<int>, hidden);
         Shown s;
         for (const Point p : {Point{4, 4}, Point{16, 16}, Point{4, 16}, Point{16, 4}}) {
-            QVERIFY(PlayMove(s.game, p, s.game.currentMove, false));
+            QVERIFY(MakeMove(s.game, p, s.game.currentMove, MoveSource::Other).played());
         }
         QAction* const items[] = {s.window.menus().barStandard, s.window.menus().barBoard,
                                   s.window.menus().barLink};

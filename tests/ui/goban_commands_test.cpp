@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "test_support.h"
 #include "text/cp932.h"
 #include "ui/board/board_widget.h"
@@ -120,8 +120,8 @@ class GobanCommandsTest : public QObject {
 
     void saveAsTypeOverwriteAndTruncationQuestions() {
         // Type 2 with a typed .IG1 name saves SGF under .SGF.
-        QVERIFY(PlayMove(*m_game, {3, 3}, 0, true));
-        QVERIFY(PlayMove(*m_game, {15, 15}, 1, true));
+        QVERIFY(MakeMove(*m_game, {3, 3}, 0, MoveSource::LocalUser).played());
+        QVERIFY(MakeMove(*m_game, {15, 15}, 1, MoveSource::LocalUser).played());
         m_saveAnswer = SaveChoice{s(path("game.IG1")), kSaveTypeSgf};
         m_window->menus().saveAs->trigger();
         QCOMPARE(m_window->windowTitle(), path("game.SGF"));
@@ -157,7 +157,7 @@ class GobanCommandsTest : public QObject {
         m_window->menus().saveAs->trigger();
         const std::string before = test::ReadFileBytes(s(path("kept.IG1")));
         QVERIFY(!before.empty());
-        QVERIFY(PlayMove(*m_game, {3, 3}, 0, true));
+        QVERIFY(MakeMove(*m_game, {3, 3}, 0, MoveSource::LocalUser).played());
         m_window->setRecordModified(true);
         m_saveAnswer = SaveChoice{s(path("kept.IG1") + "/below.IG1"), kSaveTypeIg1};
         BoxCloser closer;
@@ -202,7 +202,7 @@ class GobanCommandsTest : public QObject {
 
     void changedRecordIsAskedAbout() {
         writeFile("next.IG1", "");
-        QVERIFY(PlayMove(*m_game, {3, 3}, 0, true));
+        QVERIFY(MakeMove(*m_game, {3, 3}, 0, MoveSource::LocalUser).played());
         m_window->setRecordModified(true);
         m_answer = Answer::Cancel;
         m_openAnswer = path("next.IG1");
@@ -215,7 +215,7 @@ class GobanCommandsTest : public QObject {
     }
 
     void newGameFromTheDialog() {
-        QVERIFY(PlayMove(*m_game, {3, 3}, 0, true));
+        QVERIFY(MakeMove(*m_game, {3, 3}, 0, MoveSource::LocalUser).played());
         TShinkiForm& dialog = m_commands->newGameDialog();
         QTimer::singleShot(0, &dialog, [&dialog] {
             dialog.whitePlayer->setEditText("abc");

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "engine/navigation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/window/main_window.h"
@@ -42,7 +42,7 @@ class MainWindowPlayTest : public QObject {
 
     static void playRecord(GameState& game, std::initializer_list<Point> moves) {
         for (const Point p : moves) {
-            QVERIFY(PlayMove(game, p, game.currentMove, false));
+            QVERIFY(MakeMove(game, p, game.currentMove, MoveSource::Other).played());
         }
     }
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "test_support.h"
 #include "text/cp932.h"
 
@@ -42,8 +42,8 @@ TEST_F(NewGameFormTest, OpensWithBlackPressedForTheUser) {
     m_form.open(m_file, m_players, false, false, false);
     EXPECT_TRUE(m_form.blackDown);
     EXPECT_FALSE(m_form.whiteDown);
-    EXPECT_EQ(m_form.caption(Side::Black), "私黒番");
-    EXPECT_EQ(m_form.caption(Side::White), "　白番");
+    EXPECT_EQ(m_form.caption(Colour::Black), "私黒番");
+    EXPECT_EQ(m_form.caption(Colour::White), "　白番");
     EXPECT_EQ(m_form.blackName, "私の名");
     EXPECT_EQ(m_form.blackId, "ME01");
     EXPECT_EQ(m_form.sizeText, "19路");
@@ -68,18 +68,18 @@ TEST_F(NewGameFormTest, GameKindFollowsTheLink) {
 
 TEST_F(NewGameFormTest, ColourButtonsFormOneGroup) {
     m_form.open(m_file, m_players, false, false, false);
-    m_form.setColourButton(Side::White, true);
+    m_form.setColourButton(Colour::White, true);
     EXPECT_FALSE(m_form.blackDown);
-    EXPECT_EQ(m_form.caption(Side::White), "私白番");
-    EXPECT_EQ(m_form.caption(Side::Black), "　黒番");
+    EXPECT_EQ(m_form.caption(Colour::White), "私白番");
+    EXPECT_EQ(m_form.caption(Colour::Black), "　黒番");
     EXPECT_EQ(m_form.whiteName, "私の名");
     EXPECT_EQ(m_form.whiteId, "ME01");
-    m_form.setColourButton(Side::White, false);
+    m_form.setColourButton(Colour::White, false);
     EXPECT_FALSE(m_form.whiteDown);
     EXPECT_EQ(m_form.whiteName, "");
     EXPECT_EQ(m_form.whiteId, "");
     // With the white button already down, opening again presses nothing.
-    m_form.setColourButton(Side::White, true);
+    m_form.setColourButton(Colour::White, true);
     m_form.open(m_file, m_players, false, false, false);
     EXPECT_TRUE(m_form.whiteDown);
     EXPECT_FALSE(m_form.blackDown);
@@ -133,13 +133,13 @@ TEST_F(NewGameFormTest, AKnownOpponentFillsInHandicapKomiAndId) {
     ASSERT_FALSE(stored.save(m_file));
     AddPlayerName(m_players, "ABC", "AB123");
     m_form.open(m_file, m_players, false, false, false);
-    m_form.playerChanged(Side::White, "abc");
+    m_form.playerChanged(Colour::White, "abc");
     EXPECT_EQ(m_form.handicapText, "3");
     EXPECT_EQ(m_form.komiText, "0.5");
     EXPECT_EQ(m_form.whiteId, "");  // the list item is "ABC", matched exactly
-    m_form.playerChanged(Side::White, "ABC");
+    m_form.playerChanged(Colour::White, "ABC");
     EXPECT_EQ(m_form.whiteId, "AB123");
-    m_form.playerChanged(Side::White, "stranger");
+    m_form.playerChanged(Colour::White, "stranger");
     EXPECT_EQ(m_form.handicapText, "3");
     EXPECT_EQ(m_form.whiteId, "AB123");
 }
@@ -210,7 +210,7 @@ class NewGameCommandTest : public ::testing::Test {
     void SetUp() override {
         m_form.myName = "me";
         m_form.myId = "ME01";
-        ASSERT_TRUE(PlayMove(m_game, {4, 4}, 0, false));
+        ASSERT_TRUE(MakeMove(m_game, {4, 4}, 0, MoveSource::Other).played());
         m_game.blackName = "old";
     }
     GameState m_game;
@@ -234,7 +234,7 @@ TEST_F(NewGameCommandTest, CancelledQuestionOrDialogChangesNothing) {
 
 TEST_F(NewGameCommandTest, EvenGameOnNineLines) {
     m_host.fill = [](NewGameForm& form) {
-        form.setColourButton(Side::Black, true);
+        form.setColourButton(Colour::Black, true);
         form.whiteName = "abc";
         form.whiteId = "AB1";
         form.sizeChanged("9路");
@@ -271,7 +271,7 @@ TEST_F(NewGameCommandTest, HandicapStonesAndWhiteMovesFirst) {
     EXPECT_EQ(m_game.board[4][4], kSecondMover);
     EXPECT_EQ(m_game.board[16][16], kSecondMover);
     EXPECT_EQ(m_game.setupBoard, m_game.board);
-    EXPECT_EQ(ColourOfMove(m_game, 1), "白");
+    EXPECT_EQ(ColourOfMove(m_game, 1), Colour::White);
 }
 
 TEST_F(NewGameCommandTest, HandicapOnePlacesNoStone) {

@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "engine/navigation.h"
-#include "engine/placement.h"
+#include "engine/session.h"
 #include "records/history.h"
 #include "test_support.h"
 #include "text/cp932.h"
@@ -121,7 +121,7 @@ class RecordCommandsTest : public ::testing::Test {
     }
     void play(std::initializer_list<Point> points) {
         for (const Point p : points) {
-            ASSERT_TRUE(PlayMove(m_game, p, m_game.currentMove, true));
+            ASSERT_TRUE(MakeMove(m_game, p, m_game.currentMove, MoveSource::LocalUser).played());
         }
         m_host.modified = true;
     }
@@ -271,7 +271,7 @@ TEST_F(RecordCommandsTest, OpenMarksTheUsersColour) {
     ASSERT_TRUE(m_commands->openRecordFile(path("mine.IG1")));
     EXPECT_FALSE(m_host.blackDown);
     EXPECT_TRUE(m_host.whiteDown);
-    EXPECT_EQ(m_game.localColour, "白");
+    EXPECT_EQ(m_game.localColour, Colour::White);
 }
 
 TEST_F(RecordCommandsTest, UnsavedQuestionGuardsOpen) {

@@ -89,7 +89,7 @@ void clockLinkedModeOff(ClockTimerState& timer) {
 }
 
 void clockTick(const GameState& game, std::string& blackClock, std::string& whiteClock) {
-    if (ColourOfMove(game, game.currentMove) == "黒") {
+    if (ColourOfMove(game, game.currentMove) == Colour::Black) {
         whiteClock = decrementClock(whiteClock);
     } else {
         blackClock = decrementClock(blackClock);

@@ -45,9 +45,9 @@ int sizeFromText(std::string_view text) {
 
 NewGameForm::NewGameForm() : handicapItems(kAllHandicaps) {}
 
-std::string NewGameForm::caption(Side side) const {
-    const bool down = side == Side::Black ? blackDown : whiteDown;
-    return std::string(down ? "私" : "　") + (side == Side::Black ? "黒番" : "白番");
+std::string NewGameForm::caption(Colour side) const {
+    const bool down = side == Colour::Black ? blackDown : whiteDown;
+    return std::string(down ? "私" : "　") + (side == Colour::Black ? "黒番" : "白番");
 }
 
 void NewGameForm::open(const std::string& file, const PlayerPanel& list, bool realTimeMode,
@@ -65,7 +65,7 @@ void NewGameForm::open(const std::string& file, const PlayerPanel& list, bool re
         gameKind = "普通の碁";
     }
     if (!blackDown && !whiteDown) {
-        setColourButton(Side::Black, true);
+        setColourButton(Colour::Black, true);
     }
 }
 
@@ -74,29 +74,29 @@ std::optional<std::string> NewGameForm::confirm() {
     return memory.save(memoryFile);
 }
 
-void NewGameForm::setColourButton(Side side, bool down) {
-    std::string& name = side == Side::Black ? blackName : whiteName;
-    std::string& id = side == Side::Black ? blackId : whiteId;
+void NewGameForm::setColourButton(Colour side, bool down) {
+    std::string& name = side == Colour::Black ? blackName : whiteName;
+    std::string& id = side == Colour::Black ? blackId : whiteId;
     if (down) {
-        blackDown = side == Side::Black;
-        whiteDown = side == Side::White;
+        blackDown = side == Colour::Black;
+        whiteDown = side == Colour::White;
         name = myName;
         id = myId;
     } else {
-        (side == Side::Black ? blackDown : whiteDown) = false;
+        (side == Colour::Black ? blackDown : whiteDown) = false;
         name.clear();
         id.clear();
     }
 }
 
-void NewGameForm::playerChanged(Side side, const std::string& text) {
-    (side == Side::Black ? blackName : whiteName) = text;
+void NewGameForm::playerChanged(Colour side, const std::string& text) {
+    (side == Colour::Black ? blackName : whiteName) = text;
     if (const std::optional<RememberedHandicap> remembered = memory.lookup(text)) {
         handicapText = remembered->handicap;
         komiText = remembered->komi;
     }
     if (const std::string* id = idOfItem(players, text)) {
-        (side == Side::Black ? blackId : whiteId) = *id;
+        (side == Colour::Black ? blackId : whiteId) = *id;
     }
 }
 
@@ -158,13 +158,9 @@ bool startNewGame(GameState& game, const NewGameForm& form, PlayerPanel& players
     }
 
     // The user's side.
-    // Without a handle of the user's own, no side is theirs.
-    const bool known = !form.myName.empty();
-    const bool userBlack = known && game.blackName == form.myName && game.blackId == form.myId;
-    const bool userWhite =
-        known && !userBlack && game.whiteName == form.myName && game.whiteId == form.myId;
-    host.setColourButtons(userBlack, userWhite);
-    game.localColour = userBlack ? "黒" : userWhite ? "白" : "";
+    const std::optional<Colour> user = UserColourIn(game, form.myName, form.myId);
+    game.localColour = user;
+    host.setColourButtons(user == Colour::Black, user == Colour::White);
 
     host.setClocks(clockStartText(form.timeText));
 
@@ -203,8 +199,8 @@ bool startNewGame(GameState& game, const NewGameForm& form, PlayerPanel& players
     host.arrangePlayers();
 
     if (host.realTimeModeOn() || host.correspondenceModeOn()) {
-        host.sendToLink("Data",
-                        newGameAnnouncement(game.yourName, count, userWhite, form.timeText));
+        host.sendToLink("Data", newGameAnnouncement(game.yourName, count, user == Colour::White,
+                                                    form.timeText));
     }
     host.clearRecordModified();
     return true;

@@ -22,8 +22,6 @@ inline const std::vector<std::string> kNewGameTimeItems = {
     "10分", "15分", "20分", "25分", "30分", "35分", "40分", "45分", "50分", "55分", "60分"};
 inline const std::vector<std::string> kGameKindItems = {"普通の碁", "ＲＴ碁", "ＳＤ碁"};
 
-enum class Side { Black, White };
-
 // The state of TShinkiForm; the window shows it and forwards every user change here.
 class NewGameForm {
   public:
@@ -38,9 +36,9 @@ class NewGameForm {
     std::optional<std::string> confirm();
 
     // A colour button went down or up.
-    void setColourButton(Side side, bool down);
+    void setColourButton(Colour side, bool down);
     // A player box's text was chosen or typed.
-    void playerChanged(Side side, const std::string& text);
+    void playerChanged(Colour side, const std::string& text);
     void sizeChanged(const std::string& text);
     void handicapChanged(const std::string& text);
     void timeChanged(const std::string& text);
@@ -63,7 +61,7 @@ class NewGameForm {
     std::string gameKind = "普通の碁";
 
     // Caption of a colour button: "私" or "　" followed by its word.
-    std::string caption(Side side) const;
+    std::string caption(Colour side) const;
 };
 
 // Reads the number before a final "路" (19 when it is not a number, kept within 3..25).

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/navigation.h"
+#include "engine/players.h"
 #include "records/history.h"
 #include "records/record_load.h"
 #include "records/record_text.h"
@@ -79,14 +80,9 @@ bool RecordFileCommands::openRecordFile(const std::string& path) {
 }
 
 void RecordFileCommands::markUserColour() {
-    const std::string name = m_host.myName();
-    const std::string id = m_host.myId();
-    // Without a handle of the user's own, no side is theirs.
-    const bool known = !name.empty();
-    const bool black = known && m_game.blackName == name && m_game.blackId == id;
-    const bool white = known && !black && m_game.whiteName == name && m_game.whiteId == id;
-    m_game.localColour = black ? "黒" : white ? "白" : "";
-    m_host.setColourButtons(black, white);
+    m_game.localColour = UserColourIn(m_game, m_host.myName(), m_host.myId());
+    m_host.setColourButtons(m_game.localColour == Colour::Black,
+                            m_game.localColour == Colour::White);
 }
 
 bool RecordFileCommands::saveRecord() {

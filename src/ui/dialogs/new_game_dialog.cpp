@@ -116,13 +116,13 @@ TShinkiForm::TShinkiForm(QWidget* parent) : QDialog(parent) {
     cancelButton->setGeometry(191, 135, 75, 25);
 
     connect(blackButton, &QPushButton::toggled, this,
-            [this](bool down) { colourToggled(Side::Black, down); });
+            [this](bool down) { colourToggled(Colour::Black, down); });
     connect(whiteButton, &QPushButton::toggled, this,
-            [this](bool down) { colourToggled(Side::White, down); });
+            [this](bool down) { colourToggled(Colour::White, down); });
     connect(blackPlayer, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { playerEdited(Side::Black, text); });
+            [this](const QString& text) { playerEdited(Colour::Black, text); });
     connect(whitePlayer, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { playerEdited(Side::White, text); });
+            [this](const QString& text) { playerEdited(Colour::White, text); });
     connect(blackId, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_form) {
             m_form->blackId = s(text);
@@ -200,8 +200,8 @@ void TShinkiForm::showForm() {
         blackButton->setChecked(form.blackDown);
         whiteButton->setChecked(form.whiteDown);
     }
-    blackButton->setText(q(form.caption(Side::Black)));
-    whiteButton->setText(q(form.caption(Side::White)));
+    blackButton->setText(q(form.caption(Colour::Black)));
+    whiteButton->setText(q(form.caption(Colour::White)));
     styleColourButton(blackButton, form.blackDown);
     styleColourButton(whiteButton, form.whiteDown);
     for (QComboBox* box : {blackPlayer, whitePlayer}) {
@@ -234,7 +234,7 @@ void TShinkiForm::showForm() {
     m_showing = false;
 }
 
-void TShinkiForm::colourToggled(Side side, bool down) {
+void TShinkiForm::colourToggled(Colour side, bool down) {
     if (!m_form || m_showing) {
         return;
     }
@@ -242,7 +242,7 @@ void TShinkiForm::colourToggled(Side side, bool down) {
     showForm();
 }
 
-void TShinkiForm::playerEdited(Side side, const QString& text) {
+void TShinkiForm::playerEdited(Colour side, const QString& text) {
     if (!m_form || m_showing) {
         return;
     }

@@ -43,8 +43,8 @@ class TShinkiForm : public QDialog {
 
   private:
     void showForm();
-    void colourToggled(Side side, bool down);
-    void playerEdited(Side side, const QString& text);
+    void colourToggled(Colour side, bool down);
+    void playerEdited(Colour side, const QString& text);
     void sizeEdited();
     void accepted();
 

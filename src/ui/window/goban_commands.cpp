@@ -211,7 +211,7 @@ int GobanCommands::defaultTextBoardStyle() const {
 }
 
 void GobanCommands::endPlayModes() {
-    ClearPlayModes(m_game, "全");
+    ClearPlayModes(m_game, Side::Both);
     setCommentModified(false);
 }
 
@@ -237,7 +237,7 @@ void GobanCommands::setColourButtons(bool blackDown, bool whiteDown) {
     PlayerPanel& players = m_window.players();
     players.blackPressed = blackDown;
     players.whitePressed = whiteDown;
-    m_game.localColour = blackDown ? "黒" : whiteDown ? "白" : "";
+    m_game.localColour = LocalColourOf(blackDown, whiteDown);
     m_window.refreshFromGame();
 }
 
@@ -331,7 +331,7 @@ void GobanCommands::setCorrespondenceMode(bool on) {
 }
 
 void GobanCommands::arrangePlayers() {
-    ReconsiderPlayers(m_game, m_window.players(), "全");
+    ReconsiderPlayers(m_game, m_window.players(), Side::Both);
 }
 
 void GobanCommands::clearRecordModified() {

@@ -39,6 +39,7 @@ TGoban::TGoban(GameState& game, Settings settings, QWidget* parent)
       m_random(SeededRandomDraw()),
       m_events(std::make_unique<WindowEvents>(*this)) {
     m_game.events = m_events.get();
+    m_game.linkHandOff = m_events.get();
     buildWindow();
     startUp();
     connectCommands();
@@ -47,8 +48,12 @@ TGoban::TGoban(GameState& game, Settings settings, QWidget* parent)
 TGoban::~TGoban() {
     // The game outlives the window: it must not call into a window that is gone.
     static GameEvents silent;
+    static LinkHandOff noLink;
     if (m_game.events == m_events.get()) {
         m_game.events = &silent;
+    }
+    if (m_game.linkHandOff == m_events.get()) {
+        m_game.linkHandOff = &noLink;
     }
     qApp->removeEventFilter(this);
 }
@@ -102,7 +107,7 @@ void TGoban::startUp() {
 
     // No link game at start; the players' lists hold the two computer players.
     m_game.linkedGame = false;
-    m_game.localColour.clear();
+    m_game.localColour.reset();
     m_players = PlayerPanel{};
     m_players.userName = m_settings.myName;
     m_players.userId = m_settings.myId;

@@ -144,6 +144,8 @@ class TGoban : public QMainWindow {
     void navigate(const std::function<void()>& step, bool fromToolbar);
     void toggleCounting();
     void refreshCounting();
+    // After a command that may have changed the board: counting follows it.
+    void recountAfterCommand();
     void toggleNumbers();
     void showResultAgain();
     void playerChosen(bool black, int index);

@@ -239,10 +239,7 @@ void TGoban::connectViewCommands() {
         connect(item, &QAction::triggered, this, [this, command] {
             ApplyOrientationCommand(m_game, command);
             m_board->redraw();
-            if (m_game.countingMode) {
-                Count(m_game, m_counting);
-                refreshCounting();
-            }
+            recountAfterCommand();
         });
     }
     connect(m_menus.panelMove, &QAction::triggered, this, &TGoban::movePanel);
@@ -254,10 +251,7 @@ void TGoban::navigate(const std::function<void()>& step, bool fromToolbar) {
         return;
     }
     step();
-    if (m_game.countingMode) {
-        Count(m_game, m_counting);
-        refreshCounting();
-    }
+    recountAfterCommand();
     if (fromToolbar) {
         focusMoveLabel();
     }
@@ -289,6 +283,13 @@ void TGoban::toggleCounting() {
     focusMoveLabel();
 }
 
+void TGoban::recountAfterCommand() {
+    if (m_game.countingMode) {
+        RecountAfterCommand(m_game, m_counting);
+        refreshCounting();
+    }
+}
+
 void TGoban::refreshCounting() {
     if (m_game.countingMode) {
         m_board->setTerritory(CountTerritory(m_game).owner);
@@ -316,13 +317,13 @@ void TGoban::toggleNumbers() {
 void TGoban::playerChosen(bool black, int index) {
     const PlayerRow& row = black ? m_side->info()->black : m_side->info()->white;
     const std::string text = row.players->itemText(index).toStdString();
-    SelectPlayer(m_game, m_players, black ? "黒" : "白", text, index);
+    SelectPlayer(m_game, m_players, black ? Colour::Black : Colour::White, text, index);
     refreshPlayerPanel();
     focusMoveLabel();
 }
 
 void TGoban::colourButtonPressed(bool black) {
-    PressColourButton(m_game, m_players, black ? "黒" : "白");
+    PressColourButton(m_game, m_players, black ? Colour::Black : Colour::White);
     refreshPlayerPanel();
 }
 
@@ -381,10 +382,7 @@ bool TGoban::handleKeyPress(QKeyEvent* event) {
     if (afterModifier) {
         m_keys.modifierPending = false;
     }
-    if (m_game.countingMode) {
-        Count(m_game, m_counting);
-        refreshCounting();
-    }
+    recountAfterCommand();
     if (outcome == KeyOutcome::FocusMoveLabel) {
         focusMoveLabel();
     }

@@ -1,4 +1,4 @@
-// What the engine asks of the main window, answered by the board area, the side panel, the
+// What the session asks of the main window, answered by the board area, the side panel, the
 // toolbars, message boxes and the window's signals for the link and the clocks.
 #pragma once
 
@@ -8,7 +8,7 @@ namespace kestrow {
 
 class TGoban;
 
-class WindowEvents : public GameEvents {
+class WindowEvents : public GameEvents, public LinkHandOff {
   public:
     explicit WindowEvents(TGoban& window) : m_window(window) {}
 
@@ -22,8 +22,6 @@ class WindowEvents : public GameEvents {
     void moveLabelChanged(const std::string& label) override;
     void prisonersChanged(int black, int white) override;
     void captureNotesChanged(const std::string& text) override;
-    void sendMoveToPartner(int move) override;
-    void handToExternalPlayer(int move, const std::string& koPoint) override;
     void showMessage(const std::string& text) override;
     void showError(const std::string& text) override;
     bool askYesNo(const std::string& question) override;
@@ -35,6 +33,10 @@ class WindowEvents : public GameEvents {
     void drawEraseMark(int x, int y) override;
     void recordChanged() override;
     void clearComment() override;
+
+    // LinkHandOff: until the link takes the hook over, the window passes both on as signals.
+    void sendMoveToPartner(int move) override;
+    void handToExternalPlayer(int move, const std::string& koPoint) override;
 
   private:
     TGoban& m_window;

@@ -8,6 +8,7 @@
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/window/goban_commands.h"
+#include "ui/window/link_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/memo_commands.h"
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     auto* commands = new kestrow::GobanCommands(window);
     // The text board, report and clipboard board commands with the memo editor.
     new kestrow::MemoCommands(window, commands->files());
+    // The link with the communication program and the outside engine; owned by the window.
+    new kestrow::LinkCommands(window, *commands);
     FirstPaintQuit firstPaint;
     if (quitAfterFirstPaint) {
         window.board()->installEventFilter(&firstPaint);

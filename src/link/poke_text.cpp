@@ -56,6 +56,14 @@ std::string InitialServerItemData() {
     return "RTIn\r\n0\r\n";
 }
 
+std::string MoveMessageText(const GameState& game, int move, const std::string& message,
+                            const std::string& clock) {
+    const Point record = game.moves[std::clamp(move, 0, kMaxMoves)];
+    return game.yourName + "さん、" + message + "次の手は" + ColourOfMove(game, move) +
+           std::to_string(move) + ":" + ColumnLetter(record.x, "Goban") + "-" +
+           std::to_string(record.y) + "です。(" + clock + "-)";
+}
+
 std::vector<std::string> HandToEngineLines(const GameState& game, int move,
                                            const std::string& koText,
                                            const TextBoardOptions& options) {

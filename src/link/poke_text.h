@@ -46,6 +46,12 @@ std::vector<std::string> ReceivedPokeLines(std::string_view data);
 // The text of Kestrow's server item before the first poke replaces it: "RTIn", "0".
 std::string InitialServerItemData();
 
+// The message to the partner after the local user's move m, sent under "Data": yourName,
+// "さん、", the message box's text, "次の手は", the colour and number of the move, ":", the
+// record point as letter "-" row, "です。(", the mover's clock, "-)".
+std::string MoveMessageText(const GameState& game, int move, const std::string& message,
+                            const std::string& clock);
+
 // HandToEngine(m, koText): m, koText, boardSize and externalColour as lines 1 to 4, then the
 // position as a render-only text board, whole: overwriting its caption and coordinate row
 // would leave the engine unable to tell a mirrored view from a plain one.

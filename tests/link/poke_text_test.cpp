@@ -55,6 +55,16 @@ TEST(PokeTextTest, ReceivedLinesOneAndTwoAreCutTo255Bytes) {
     EXPECT_EQ(lines[2].size(), 400U);
 }
 
+TEST(PokeTextTest, MoveMessageNamesColourNumberPointAndClock) {
+    GameState game;
+    game.yourName = "abc";
+    game.moves[15] = {16, 16};
+    EXPECT_EQ(MoveMessageText(game, 15, "", "30:00"), "abcさん、次の手は黒15:Q-16です。(30:00-)");
+    game.moves[16] = {4, 4};
+    EXPECT_EQ(MoveMessageText(game, 16, "よろしく", "29:10"),
+              "abcさん、よろしく次の手は白16:D-4です。(29:10-)");
+}
+
 // The whole text board follows the four lines: its caption and coordinate row tell the engine how
 // the board is turned, which the row labels alone cannot for a mirrored view.
 TEST(PokeTextTest, HandToEngineIsFourLinesAndTheWholeTextBoard) {

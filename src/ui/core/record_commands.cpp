@@ -85,6 +85,34 @@ void RecordFileCommands::markUserColour() {
                             m_game.localColour == Colour::White);
 }
 
+bool RecordFileCommands::takeClipboardText(const std::optional<std::string>& clipboard) {
+    if (!confirmUnsavedChanges(false)) {
+        return false;
+    }
+    m_host.setTitle(m_untitled);
+    if (clipboard) {
+        m_text = SplitLines(*clipboard);
+    }
+    return true;
+}
+
+bool RecordFileCommands::importRecordText(const std::optional<std::string>& clipboard,
+                                          RecordFormat format) {
+    if (!takeClipboardText(clipboard)) {
+        return false;
+    }
+    std::vector<std::string> comment = m_host.commentLines();
+    const RecordResult result = LoadRecordText(m_game, m_text, format, comment);
+    if (result.ok()) {
+        m_host.setCommentLines(comment);
+        m_host.gameLoaded();
+    } else {
+        m_host.showError(result.error);
+    }
+    m_host.setRecordModified(false);
+    return result.ok();
+}
+
 bool RecordFileCommands::saveRecord() {
     if (m_host.title() == m_untitled) {
         return saveRecordAs();

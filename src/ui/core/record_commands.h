@@ -8,6 +8,7 @@
 
 #include "engine/game_state.h"
 #include "records/history.h"
+#include "records/record_load.h"
 #include "records/record_text.h"
 
 namespace kestrow {
@@ -89,6 +90,18 @@ class RecordFileCommands {
     // entry.
     void revertToSaved();
 
+    // "ClipBoard棋譜を開く(&K)" with its items: the clipboard's text read as a record of the
+    // format. Unlike opening a file, the comment is added to, counting and the computer players
+    // go on, and the answer table, history, folder, colour buttons and text board style stay.
+    // False when the user cancelled or the text could not be read (the error is shown).
+    bool importRecordText(const std::optional<std::string>& clipboard, RecordFormat format);
+    // The first steps of every clipboard import: the unsaved-changes question, the untitled
+    // caption, and the clipboard's text (when it holds text) as the record text. False when the
+    // user cancelled.
+    bool takeClipboardText(const std::optional<std::string>& clipboard);
+    // The colour buttons from the players' names and the user's own name and ID.
+    void markUserColour();
+
     RecordText& recordText() { return m_text; }
     const std::string& currentFolder() const { return m_currentFolder; }
     void setCurrentFolder(const std::string& folder) { m_currentFolder = folder; }
@@ -96,7 +109,6 @@ class RecordFileCommands {
 
   private:
     bool saveRecordTo(const std::string& restoreTitle);
-    void markUserColour();
 
     GameState& m_game;
     HistoryList& m_history;

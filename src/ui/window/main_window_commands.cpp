@@ -332,13 +332,19 @@ void TGoban::refreshPlayerPanel() {
     const std::pair<PlayerRow*, const std::string*> rows[] = {
         {&info->black, &m_players.blackNameBox}, {&info->white, &m_players.whiteNameBox}};
     for (const auto& [row, name] : rows) {
-        if (row->players->count() != static_cast<int>(m_players.names.size())) {
+        QStringList items;
+        for (const std::string& item : m_players.names) {
+            items.append(QString::fromStdString(item));
+        }
+        QStringList shownItems;
+        for (int i = 0; i < row->players->count(); ++i) {
+            shownItems.append(row->players->itemText(i));
+        }
+        if (shownItems != items) {
             const QSignalBlocker quiet(row->players);
             const QString shown = row->players->currentText();
             row->players->clear();
-            for (const std::string& item : m_players.names) {
-                row->players->addItem(QString::fromStdString(item));
-            }
+            row->players->addItems(items);
             row->players->setCurrentIndex(row->players->findText(shown));
         }
         row->name->setText(QString::fromStdString(*name));

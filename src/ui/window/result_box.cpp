@@ -53,10 +53,20 @@ QPixmap DrawLogo() {
     return logo;
 }
 
-ResultBox::ResultBox(QWidget* parent) : QWidget(parent), m_logo(DrawLogo()) {
+ResultBox::ResultBox(QWidget* parent)
+    : QWidget(parent), m_logo(DrawLogo()), m_message(new QLineEdit(this)) {
     setFixedSize(kResultBoxWidth, kResultBoxHeight);
+    m_message->setObjectName(QStringLiteral("PartnerMessage"));
+    m_message->setGeometry(rect());
+    m_message->setFont(PixelFont(kPGothic, 16));
+    m_message->setToolTip(QStringLiteral("次の手と一緒に相手に送る一言です。"));
+    m_message->hide();
     setCursor(Qt::PointingHandCursor);
     updateHint();
+}
+
+void ResultBox::setMessageEditable(bool editable) {
+    m_message->setVisible(editable);
 }
 
 void ResultBox::setResult(const QString& text) {

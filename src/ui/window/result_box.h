@@ -2,6 +2,7 @@
 // shown, then the result text; a click on it asks for the other form of the result.
 #pragma once
 
+#include <QLineEdit>
 #include <QPixmap>
 #include <QWidget>
 
@@ -26,6 +27,12 @@ class ResultBox : public QWidget {
     void setResultPoints(int points);
     int resultPoints() const { return m_points; }
 
+    // In a game over the link the box holds a one-line message to the partner, typed over it.
+    void setMessageEditable(bool editable);
+    bool messageEditable() const { return !m_message->isHidden(); }
+    QString message() const { return m_message->text(); }
+    QLineEdit* messageEdit() const { return m_message; }
+
   signals:
     void clicked();
 
@@ -37,6 +44,7 @@ class ResultBox : public QWidget {
     void updateHint();
 
     QPixmap m_logo;
+    QLineEdit* m_message;
     QString m_text;
     int m_points = 18;
 };

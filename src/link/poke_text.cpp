@@ -59,9 +59,10 @@ std::string InitialServerItemData() {
 std::string MoveMessageText(const GameState& game, int move, const std::string& message,
                             const std::string& clock) {
     const Point record = game.moves[std::clamp(move, 0, kMaxMoves)];
-    return game.yourName + "さん、" + message + "次の手は" + ColourOfMove(game, move) +
-           std::to_string(move) + ":" + ColumnLetter(record.x, "Goban") + "-" +
-           std::to_string(record.y) + "です。(" + clock + "-)";
+    return game.yourName + "さん、" + message + "次の手は" +
+           std::string(ColourName(ColourOfMove(game, move))) + std::to_string(move) + ":" +
+           ColumnLetter(record.x, "Goban") + "-" + std::to_string(record.y) + "です。(" + clock +
+           "-)";
 }
 
 std::vector<std::string> HandToEngineLines(const GameState& game, int move,

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "engine/orientation.h"
-#include "engine/placement.h"
 #include "engine/play_input.h"
+#include "engine/session.h"
 #include "link/poke_conversation.h"
 #include "link/poke_text.h"
 #include "ui/board/qt_convert.h"
@@ -214,7 +214,7 @@ class LinkWindowTest : public QObject {
         m_game->whiteId = "ABC01";
         bars().realTime->click();
         pipopaPokes(6);
-        QCOMPARE(m_game->localColour, std::string("黒"));
+        QVERIFY(m_game->localColour == Colour::Black);
         QCOMPARE(m_game->yourName, std::string("abc"));
         info()->blackClock->setText("30:00");
         info()->resultBox->messageEdit()->setText("よろしく");
@@ -260,7 +260,8 @@ class LinkWindowTest : public QObject {
 
     void engineAnswerIsPlayedAsTheNextMove() {
         for (int n = 1; n <= 10; ++n) {
-            QVERIFY(PlayMove(*m_game, RecordToView(*m_game, {n, 1}), n - 1, false));
+            QVERIFY(MakeMove(*m_game, RecordToView(*m_game, {n, 1}), n - 1, MoveSource::Other)
+                        .played());
         }
         pokeWindow({"Q04", "10"});
         QCOMPARE(m_game->currentMove, 11);

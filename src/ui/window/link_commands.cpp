@@ -177,7 +177,7 @@ void LinkCommands::sendToLink(const std::string& word, const std::string& value)
 void LinkCommands::sendMoveMessage(int move) {
     InfoPanel* info = m_window.sidePanel()->info();
     const QString clock =
-        (ColourOfMove(m_game, move) == "黒" ? info->blackClock : info->whiteClock)->text();
+        (ColourOfMove(m_game, move) == Colour::Black ? info->blackClock : info->whiteClock)->text();
     sendToLink("Data", MoveMessageText(m_game, move, s(info->resultBox->message()), s(clock)));
 }
 
@@ -240,7 +240,7 @@ void LinkCommands::linkedGameEnded() {
 void LinkCommands::spectatingStarted() {
     m_players.blackPressed = false;
     m_players.whitePressed = false;
-    m_game.localColour.clear();
+    m_game.localColour.reset();
     m_window.refreshFromGame();
     m_commands.spectateChanged(true);
 }

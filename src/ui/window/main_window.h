@@ -149,6 +149,7 @@ class TGoban : public QMainWindow {
     void toggleNumbers();
     void showResultAgain();
     void playerChosen(bool black, int index);
+    void playerTyped(bool black);
     void colourButtonPressed(bool black);
     void refreshPlayerPanel();
     // The move display, or the board while the board toolbar is hidden: the board's keys go there.

@@ -206,6 +206,10 @@ void TGoban::connectPlayCommands() {
             [this](int index) { playerChosen(true, index); });
     connect(info->white.players, &QComboBox::activated, this,
             [this](int index) { playerChosen(false, index); });
+    connect(info->black.players->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { playerTyped(true); });
+    connect(info->white.players->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { playerTyped(false); });
     connect(info->black.colour, &QPushButton::clicked, this, [this] { colourButtonPressed(true); });
     connect(info->white.colour, &QPushButton::clicked, this,
             [this] { colourButtonPressed(false); });
@@ -318,6 +322,20 @@ void TGoban::playerChosen(bool black, int index) {
     const PlayerRow& row = black ? m_side->info()->black : m_side->info()->white;
     const std::string text = row.players->itemText(index).toStdString();
     SelectPlayer(m_game, m_players, black ? Colour::Black : Colour::White, text, index);
+    refreshPlayerPanel();
+    focusMoveLabel();
+}
+
+// A name typed into a player box chooses that player once confirmed (Enter or leaving the box),
+// as an item does: "Game", which is no item, is chosen this way.
+void TGoban::playerTyped(bool black) {
+    const PlayerRow& row = black ? m_side->info()->black : m_side->info()->white;
+    const QString text = row.players->currentText();
+    if (text.toStdString() == (black ? m_players.blackNameBox : m_players.whiteNameBox)) {
+        return;
+    }
+    SelectPlayer(m_game, m_players, black ? Colour::Black : Colour::White, text.toStdString(),
+                 row.players->findText(text));
     refreshPlayerPanel();
     focusMoveLabel();
 }

@@ -270,6 +270,36 @@ class LinkWindowTest : public QObject {
         QCOMPARE(m_boxes->texts.value(0), QStringLiteral("'el' は整数ではありません"));
     }
 
+    void engineTurnHandsThePositionToGame1() {
+        QProcess engine;
+        engine.start(QStringLiteral(KESTROW_POKE_PATH), {"serve", "GAME1", "--raw"});
+        QVERIFY(engine.waitForReadyRead(5000));
+        QVERIFY(engine.readLine().startsWith("== serving"));
+        m_game->externalPlayer = true;
+        m_game->externalColour = Colour::White;
+        QVERIFY(PlayLocalMove(*m_game, RecordToView(*m_game, {4, 16})));
+        QByteArray handOff;
+        QElapsedTimer timer;
+        timer.start();
+        while (!handOff.contains("bytes\n") && timer.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            engine.waitForReadyRead(10);
+            handOff += engine.readAll();
+        }
+        while (handOff.count('\n') < 3 && timer.elapsed() < 5000) {
+            engine.waitForReadyRead(10);
+            handOff += engine.readAll();
+        }
+        // m, the ko point, the size and the engine's colour, then the text board.
+        QVERIFY2(handOff.contains("\n1\\r\\n\\r\\n19\\r\\n\\x94\\x92\\r\\n"), handOff.constData());
+        // The engine's answer closes its conversation and is played as the next move.
+        pokeWindow({"Q04", "1"});
+        QCOMPARE(m_game->currentMove, 2);
+        engine.terminate();
+        QVERIFY(engine.waitForFinished(5000));
+        QVERIFY(engine.readAll().contains("== close"));
+    }
+
     void givingA250MoveRecordSendsThreeChunks() {
         connectToPipopa();
         for (int m = 1; m <= 250; ++m) {

@@ -42,9 +42,15 @@ LinkCommands::LinkCommands(TGoban& window, GobanCommands& commands,
     startServer(socketFolder);
     connectButtons();
     connectCommands();
+    m_game.linkHandOff = this;
 }
 
 LinkCommands::~LinkCommands() {
+    // The game outlives the window and its link: it must not hand moves to a link that is gone.
+    static LinkHandOff noLink;
+    if (m_game.linkHandOff == this) {
+        m_game.linkHandOff = &noLink;
+    }
     m_partner.close();
     m_engine.close();
     m_server.close();
@@ -99,8 +105,6 @@ void LinkCommands::connectCommands() {
 
     connect(&m_window, &TGoban::linkText, this,
             [this](const QString& item, const QString& value) { sendToLink(s(item), s(value)); });
-    connect(&m_window, &TGoban::partnerMove, this, &LinkCommands::sendMoveMessage);
-    connect(&m_window, &TGoban::externalPlayerTurn, this, &LinkCommands::handToEngine);
     connect(&m_window, &TGoban::closing, this, [this] {
         m_partner.close();
         m_engine.close();
@@ -179,6 +183,10 @@ void LinkCommands::sendMoveMessage(int move) {
     const QString clock =
         (ColourOfMove(m_game, move) == Colour::Black ? info->blackClock : info->whiteClock)->text();
     sendToLink("Data", MoveMessageText(m_game, move, s(info->resultBox->message()), s(clock)));
+}
+
+void LinkCommands::handToExternalPlayer(int move, const std::string& koPoint) {
+    handToEngine(move, q(koPoint));
 }
 
 void LinkCommands::handToEngine(int move, const QString& koText) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_events.h"
 #include "link/game_link_host.h"
 #include "link/link_buttons.h"
 #include "link/poke_conversation.h"
@@ -24,7 +25,10 @@ namespace kestrow {
 class GobanCommands;
 class TGoban;
 
-class LinkCommands : public QObject, private LinkControls, private GameLinkHost {
+class LinkCommands : public QObject,
+                     private LinkControls,
+                     private GameLinkHost,
+                     private LinkHandOff {
     Q_OBJECT
   public:
     // Starts Kestrow's server and connects the commands to the window. The server's socket
@@ -50,6 +54,10 @@ class LinkCommands : public QObject, private LinkControls, private GameLinkHost 
     void sendMoveMessage(int move);
     // HandToEngine(m, koText): the position goes to the outside engine.
     void handToEngine(int move, const QString& koText);
+
+    // LinkHandOff: the session's played moves reach the link here.
+    void sendMoveToPartner(int move) override { sendMoveMessage(move); }
+    void handToExternalPlayer(int move, const std::string& koPoint) override;
 
   private:
     // LinkControls

@@ -204,6 +204,14 @@ class LinkWindowTest : public QObject {
         QCOMPARE(pipopaPokes(3), (QList<QByteArray>{escapedPoke("RT", "0"), escapedPoke("SD", "1"),
                                                     escapedPoke("Okame", "0")}));
         QVERIFY(info()->resultBox->messageEditable());
+        info()->resultBox->messageEdit()->setText("よろしく");
+        // KESTROW_LINK_SHOTS names a folder for a picture of the window in this state.
+        if (const QString shots = qEnvironmentVariable("KESTROW_LINK_SHOTS"); !shots.isEmpty()) {
+            m_window->resize(1000, 700);
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+            m_window->grab().save(shots + "/send_game.png");
+        }
     }
 
     void localMoveInRealTimeGameSendsTheMoveMessage() {

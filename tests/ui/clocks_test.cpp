@@ -101,25 +101,30 @@ TEST(ClockTimer, SpectatingRunsAtOnceAndKeepsRunningWhenTurnedOff) {
 
 TEST(ClockTick, TheClockOfTheSideToMoveRuns) {
     GameState game;
-    std::string black = "30:00";
-    std::string white = "30:00";
-    clockTick(game, black, white);
-    EXPECT_EQ(black, "29:59");
-    EXPECT_EQ(white, "30:00");
+    GameClocks clocks;
+    clockTick(game, clocks);
+    EXPECT_EQ(ClockText(clocks.blackSeconds), "29:59");
+    EXPECT_EQ(ClockText(clocks.whiteSeconds), "30:00");
     ASSERT_TRUE(MakeMove(game, {4, 4}, 0, MoveSource::Other).played());
-    clockTick(game, black, white);
-    EXPECT_EQ(black, "29:59");
-    EXPECT_EQ(white, "29:59");
+    clockTick(game, clocks);
+    EXPECT_EQ(ClockText(clocks.blackSeconds), "29:59");
+    EXPECT_EQ(ClockText(clocks.whiteSeconds), "29:59");
 }
 
 TEST(ClockTick, InAHandicapGameWhiteRunsFirst) {
     GameState game;
     game.blackMovesFirst = false;
-    std::string black = "30:00";
-    std::string white = "30:00";
-    clockTick(game, black, white);
-    EXPECT_EQ(black, "30:00");
-    EXPECT_EQ(white, "29:59");
+    GameClocks clocks;
+    clockTick(game, clocks);
+    EXPECT_EQ(clocks.blackSeconds, 1800);
+    EXPECT_EQ(clocks.whiteSeconds, 1799);
+}
+
+TEST(ClockSeconds, ReadsWhatClockTextWrites) {
+    for (const long long seconds : {0LL, 59LL, 1800LL, 3600LL, 36000LL, -1LL, -3601LL}) {
+        EXPECT_EQ(ClockSeconds(ClockText(seconds)), seconds) << seconds;
+    }
+    EXPECT_EQ(ClockSeconds(clockStartText("45分")), 45 * 60);
 }
 
 TEST(Replay, IntervalFollowsTheSpeed) {

@@ -274,7 +274,7 @@ class GobanCommandsTest : public QObject {
         info->speed->setValue(1);
         QCOMPARE(m_commands->replayTimer().interval(), 150);
         QCOMPARE(info->replayStart->text(), QString("Start"));
-        QVERIFY(info->replayStart->styleSheet().contains("red"));
+        QVERIFY(info->replayStart->styleSheet().contains("#ff0000"));
         info->replayStart->click();
         QCOMPARE(info->replayStart->text(), QString("Pause"));
         QVERIFY(info->replayStart->styleSheet().contains("#00ffff"));

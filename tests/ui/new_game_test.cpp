@@ -1,6 +1,8 @@
 // The new-game dialog's rules and the new-game command over a recording host.
 #include "ui/core/new_game.h"
 
+#include "ui/core/clocks.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -185,7 +187,7 @@ class FakeHost : public NewGameHost {
         blackDown = black;
         whiteDown = white;
     }
-    void setClocks(const std::string& text) override { clocks = text; }
+    void setClocks(long long seconds) override { clocks = ClockText(seconds); }
     void setPanelTexts(const std::string& s, const std::string& h, const std::string& k) override {
         panel = s + "|" + h + "|" + k;
     }

@@ -32,34 +32,41 @@ std::string lastTwoDigits(long long value) {
 
 }  // namespace
 
-std::string decrementClock(std::string_view text) {
+long long ClockSeconds(std::string_view text) {
     long long sign = 1;
     if (!text.empty() && text.front() == '-') {
         sign = -1;
         text.remove_prefix(1);
     }
-    // Seconds is the last field, minutes the one before, hours the one before that; any further
-    // leading fields are ignored.
+    // Any fields before the hours are ignored.
     const std::vector<std::string_view> fields = splitAtColons(text);
     long long magnitude = 0;
     const long long weights[] = {1, 60, 3600};
     for (size_t i = 0; i < 3 && i < fields.size(); ++i) {
         magnitude += weights[i] * IntOrDefault(fields[fields.size() - 1 - i], 0);
     }
-    long long t = sign * magnitude - 1;
+    return sign * magnitude;
+}
+
+std::string ClockText(long long seconds) {
     std::string result;
-    if (t < 0) {
+    unsigned long long t = static_cast<unsigned long long>(seconds);
+    if (seconds < 0) {
         result = "-";
-        t = -t;
+        t = 0 - t;
     }
-    const long long hours = t / 3600;
-    const long long minutes = (t % 3600) / 60;
-    const long long seconds = t % 60;
+    const auto hours = static_cast<long long>(t / 3600);
+    const auto minutes = static_cast<long long>((t % 3600) / 60);
+    const auto secs = static_cast<long long>(t % 60);
     if (hours != 0) {
         result += std::to_string(hours) + ":";
     }
-    result += lastTwoDigits(minutes) + ":" + lastTwoDigits(seconds);
+    result += lastTwoDigits(minutes) + ":" + lastTwoDigits(secs);
     return result;
+}
+
+std::string decrementClock(std::string_view text) {
+    return ClockText(ClockSeconds(text) - 1);
 }
 
 std::string clockStartText(std::string_view timeText) {
@@ -88,11 +95,11 @@ void clockLinkedModeOff(ClockTimerState& timer) {
     timer.intervalMs = 0;
 }
 
-void clockTick(const GameState& game, std::string& blackClock, std::string& whiteClock) {
+void clockTick(const GameState& game, GameClocks& clocks) {
     if (ColourOfMove(game, game.currentMove) == Colour::Black) {
-        whiteClock = decrementClock(whiteClock);
+        clocks.whiteSeconds -= 1;
     } else {
-        blackClock = decrementClock(blackClock);
+        clocks.blackSeconds -= 1;
     }
 }
 

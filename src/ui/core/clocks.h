@@ -10,12 +10,23 @@
 
 namespace kestrow {
 
+// The seconds of a clock text ("30:00", "-00:59", "1:00:00"): the last field seconds, the one
+// before minutes, the one before that hours; fields that are not numbers count as 0.
+long long ClockSeconds(std::string_view text);
+// The clock text of a number of seconds, which may be negative ("29:59", "-00:01", "1:00:00").
+std::string ClockText(long long seconds);
+
 // One second less on a clock text ("30:00" → "29:59", "00:00" → "-00:01", "1:00:00" → "59:59").
-// Fields that are not numbers count as 0; the result may be negative time.
 std::string decrementClock(std::string_view text);
 
 // Clock text a new game starts with: the first two characters of the time text and ":00".
 std::string clockStartText(std::string_view timeText);
+
+// Both players' clocks, in seconds; they run on into negative time.
+struct GameClocks {
+    long long blackSeconds = 30 * 60;
+    long long whiteSeconds = 30 * 60;
+};
 
 // The clock timer of the main window: ticks only while enabled with a non-zero interval.
 struct ClockTimerState {
@@ -34,7 +45,7 @@ void clockSpectateOn(ClockTimerState& timer);
 void clockLinkedModeOff(ClockTimerState& timer);
 
 // One clock tick: the clock of the side to move loses a second.
-void clockTick(const GameState& game, std::string& blackClock, std::string& whiteClock);
+void clockTick(const GameState& game, GameClocks& clocks);
 
 // Automatic replay: the speed scroll bar goes from 1 (fastest) to 10 (slowest).
 constexpr int kReplaySpeedMin = 1;

@@ -162,7 +162,7 @@ bool startNewGame(GameState& game, const NewGameForm& form, PlayerPanel& players
     game.localColour = user;
     host.setColourButtons(user == Colour::Black, user == Colour::White);
 
-    host.setClocks(clockStartText(form.timeText));
+    host.setClocks(ClockSeconds(clockStartText(form.timeText)));
 
     // Size, handicap and komi.
     host.setPanelTexts(form.sizeText, form.handicapText, form.komiText);

@@ -82,7 +82,7 @@ class NewGameHost {
     virtual void showPlayerNames(const std::string& /*black*/, const std::string& /*white*/) {}
     virtual void playerListChanged() {}
     virtual void setColourButtons(bool /*blackDown*/, bool /*whiteDown*/) {}
-    virtual void setClocks(const std::string& /*text*/) {}
+    virtual void setClocks(long long /*seconds*/) {}
     virtual void setPanelTexts(const std::string& /*size*/, const std::string& /*handicap*/,
                                const std::string& /*komi*/) {}
     virtual void layoutBoard() {}

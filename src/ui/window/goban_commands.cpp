@@ -289,10 +289,15 @@ void GobanCommands::showPlayerNames(const std::string& black, const std::string&
     m_window.players().whiteNameBox = white;
 }
 
-void GobanCommands::setClocks(const std::string& text) {
+void GobanCommands::setClocks(long long seconds) {
+    m_clocks = {seconds, seconds};
+    showClocks();
+}
+
+void GobanCommands::showClocks() {
     InfoPanel* info = m_window.sidePanel()->info();
-    info->blackClock->setText(q(text));
-    info->whiteClock->setText(q(text));
+    info->blackClock->setText(q(ClockText(m_clocks.blackSeconds)));
+    info->whiteClock->setText(q(ClockText(m_clocks.whiteSeconds)));
 }
 
 void GobanCommands::setPanelTexts(const std::string& size, const std::string& handicap,
@@ -399,9 +404,10 @@ void GobanCommands::startPauseReplay() {
 void GobanCommands::showReplayButton() {
     QPushButton* button = m_window.sidePanel()->info()->replayStart;
     button->setText(q(startPauseCaption(m_replay.running)));
-    button->setStyleSheet(m_replay.running
-                              ? QStringLiteral("QPushButton { color: #00ffff; font-weight: bold; }")
-                              : QStringLiteral("QPushButton { color: red; font-weight: bold; }"));
+    const QString colour =
+        ToQColor(static_cast<int32_t>(startPauseColour(m_replay.running))).name();
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(colour));
 }
 
 void GobanCommands::replayTick() {
@@ -409,12 +415,8 @@ void GobanCommands::replayTick() {
 }
 
 void GobanCommands::clockTick() {
-    InfoPanel* info = m_window.sidePanel()->info();
-    std::string black = s(info->blackClock->text());
-    std::string white = s(info->whiteClock->text());
-    kestrow::clockTick(m_game, black, white);
-    info->blackClock->setText(q(black));
-    info->whiteClock->setText(q(white));
+    kestrow::clockTick(m_game, m_clocks);
+    showClocks();
 }
 
 void GobanCommands::applyClockTimer() {

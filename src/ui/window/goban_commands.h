@@ -95,7 +95,7 @@ class GobanCommands : public QObject,
     bool resolveUnsavedChanges() override;
     bool runNewGameDialog(NewGameForm& form) override;
     void showPlayerNames(const std::string& black, const std::string& white) override;
-    void setClocks(const std::string& text) override;
+    void setClocks(long long seconds) override;
     void setPanelTexts(const std::string& size, const std::string& handicap,
                        const std::string& komi) override;
     void layoutBoard() override;
@@ -113,6 +113,7 @@ class GobanCommands : public QObject,
     void connectCommands();
     void showReplayButton();
     void applyClockTimer();
+    void showClocks();
 
     TGoban& m_window;
     GameState& m_game;
@@ -122,6 +123,7 @@ class GobanCommands : public QObject,
     std::unique_ptr<TIniFileAccess> m_settingsDialog;
     ReplayState m_replay;
     ClockTimerState m_clock;
+    GameClocks m_clocks;
     bool m_linkedMode = false;  // a real-time or correspondence game of the link is on
     QTimer m_replayTimer;
     QTimer m_clockTimer;

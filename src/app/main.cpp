@@ -44,12 +44,11 @@ int main(int argc, char** argv) {
 
     kestrow::GameState game;
     kestrow::TGoban window(game);
-    // File, new-game, settings, replay and clock commands; owned by the window.
-    auto* commands = new kestrow::GobanCommands(window);
+    kestrow::GobanCommands& commands = window.commands();
     // The text board, report and clipboard board commands with the memo editor.
-    new kestrow::MemoCommands(window, commands->files());
+    new kestrow::MemoCommands(window, commands.files());
     // The link with the communication program and the outside engine; owned by the window.
-    new kestrow::LinkCommands(window, *commands);
+    new kestrow::LinkCommands(window, commands);
     FirstPaintQuit firstPaint;
     if (quitAfterFirstPaint) {
         window.board()->installEventFilter(&firstPaint);

@@ -138,7 +138,7 @@ class LinkWindowTest : public QObject {
         settings.myId = "ME01";
         m_game = std::make_unique<GameState>();
         m_window = std::make_unique<TGoban>(*m_game, settings);
-        m_commands = new GobanCommands(*m_window);
+        m_commands = &m_window->commands();
         m_link = new LinkCommands(*m_window, *m_commands);
         QCOMPARE(m_link->server().state(), PokeServer::State::Listening);
         m_pipopa = std::make_unique<QProcess>();
@@ -338,8 +338,7 @@ class LinkWindowTest : public QObject {
 
     void secondWindowNeverTakesTheServer() {
         TGoban second(*m_game, DefaultSettings(DataFolder()));
-        GobanCommands* commands = new GobanCommands(second);
-        LinkCommands* link = new LinkCommands(second, *commands);
+        LinkCommands* link = new LinkCommands(second, second.commands());
         QCOMPARE(link->server().state(), PokeServer::State::OtherOwner);
         second.toolBars().connect->click();
         QVERIFY(!second.toolBars().connect->isChecked());

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "../ui/scripted_dialogs.h"
 #include "engine/session.h"
 #include "memo/window/memo_window.h"
 #include "textboard/text_board.h"
@@ -48,11 +49,13 @@ class MemoCommandsTest : public QObject {
     void init() {
         m_game = std::make_unique<GameState>();
         m_window = std::make_unique<TGoban>(*m_game, DefaultSettings(DataFolder()));
-        m_commands = new GobanCommands(*m_window);
-        m_commands->askYesNoCancelBox = [this](const QString& question) {
+        m_commands = &m_window->commands();
+        auto dialogs = std::make_unique<test::ScriptedFileDialogs>();
+        dialogs->ask = [this](const QString& question) {
             m_questions << question;
             return m_answer;
         };
+        m_commands->setFileDialogs(std::move(dialogs));
         m_memo = new MemoCommands(*m_window, m_commands->files());
         m_questions.clear();
         m_answer = Answer::Cancel;

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     settings.myName = "me";
     settings.myId = "ME01";
     TGoban window(game, settings);
-    auto* commands = new GobanCommands(window);
+    GobanCommands* commands = &window.commands();
     window.resize(704, 543);
     window.show();
     settle();
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
 
     // The window during automatic replay of a record.
     if (arguments.size() > 2) {
-        window.openRecordFile(arguments[2]);
+        window.commands().openNamedRecord(arguments[2]);
         window.menus().first->trigger();
         window.menus().autoReplay->trigger();
         window.sidePanel()->info()->speed->setValue(1);

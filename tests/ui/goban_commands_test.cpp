@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "engine/session.h"
+#include "scripted_dialogs.h"
 #include "test_support.h"
 #include "text/cp932.h"
 #include "ui/board/board_widget.h"
@@ -58,22 +59,23 @@ class GobanCommandsTest : public QObject {
         settings.myId = "ME01";
         m_game = std::make_unique<GameState>();
         m_window = std::make_unique<TGoban>(*m_game, settings);
-        m_commands = new GobanCommands(*m_window);
-        m_commands->askYesNoCancelBox = [this](const QString& question) {
+        m_commands = &m_window->commands();
+        auto dialogs = std::make_unique<test::ScriptedFileDialogs>();
+        dialogs->ask = [this](const QString& question) {
             m_questions << question;
             return m_answer;
         };
-        m_commands->openFileDialog = [this](const QString& filter, const QString& dir,
-                                            const QString& name) -> std::optional<QString> {
+        dialogs->open = [this](const QString& filter, const QString& dir,
+                               const QString& name) -> std::optional<QString> {
             m_dialogs << "open|" + filter + "|" + dir + "|" + name;
             return m_openAnswer;
         };
-        m_commands->saveFileDialog = [this](const QString& filter, const QString& dir,
-                                            const QString& name,
-                                            int type) -> std::optional<SaveChoice> {
+        dialogs->save = [this](const QString& filter, const QString& dir, const QString& name,
+                               int type) -> std::optional<SaveChoice> {
             m_dialogs << QString("save|%1|%2|%3|%4").arg(filter, dir, name).arg(type);
             return m_saveAnswer;
         };
+        m_commands->setFileDialogs(std::move(dialogs));
         m_questions.clear();
         m_dialogs.clear();
         m_answer = Answer::No;
@@ -173,9 +175,7 @@ class GobanCommandsTest : public QObject {
         for (const char* name : {"one.IG1", "two.IG1", "three.IG1"}) {
             writeFile(name, "");
         }
-        // The window hands the paths of a drop to this hook.
-        QVERIFY(m_window->dropRecordFiles);
-        m_window->dropRecordFiles({path("one.IG1"), path("two.IG1"), path("three.IG1")});
+        m_commands->dropFiles({path("one.IG1"), path("two.IG1"), path("three.IG1")});
         QTRY_COMPARE(m_window->windowTitle(), path("one.IG1"));
         QCOMPARE(m_window->settings().history[0], s(path("one.IG1")));
         QCOMPARE(m_window->settings().history[1], std::string());

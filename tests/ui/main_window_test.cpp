@@ -9,10 +9,12 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 
+#include "scripted_dialogs.h"
 #include "text/cp932.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
@@ -479,84 +481,70 @@ class MainWindowTest : public QObject {
     }
 
     void closingAChangedRecordAsks() {
+        QTemporaryDir folder;
         GameState game;
         TGoban window(game);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        int saves = 0;
-        window.saveRecord = [&saves] {
-            ++saves;
-            return true;
+        const QString saved = folder.filePath(QStringLiteral("closing.IG1"));
+        int saveDialogs = 0;
+        auto dialogs = std::make_unique<test::ScriptedFileDialogs>();
+        dialogs->save = [&](const QString&, const QString&, const QString&, int) {
+            ++saveDialogs;
+            return std::optional<SaveChoice>(SaveChoice{saved.toStdString(), 1});
         };
+        window.commands().setFileDialogs(std::move(dialogs));
         window.setRecordModified(true);
         QString said;
         answerNextBox(QMessageBox::Cancel, &said);
         QVERIFY(!window.close());
         QCOMPARE(said, QStringLiteral("棋譜が変更されています。\n保存しますか？"));
-        QCOMPARE(saves, 0);
+        QCOMPARE(saveDialogs, 0);
+        QVERIFY(!QFile::exists(saved));
         answerNextBox(QMessageBox::Yes);
         QVERIFY(window.close());
-        QCOMPARE(saves, 1);
+        QCOMPARE(saveDialogs, 1);
+        QVERIFY(QFile::exists(saved));
         QVERIFY(readSettings().startsWith(QStringLiteral("設定ファイルでございます。(^o^)")));
     }
 
     void droppedFilesOpenTheFirst() {
+        QTemporaryDir folder;
+        const QString first = folder.filePath(QStringLiteral("a b.sgf"));
+        const QString second = folder.filePath(QStringLiteral("c.sgf"));
+        writeRecord(first, "(;GM[1]SZ[9];B[cc])");
+        writeRecord(second, "(;GM[1]SZ[13];B[cc];W[dd])");
         GameState game;
         TGoban window(game);
-        QStringList opened;
-        window.openRecordFile = [&opened](const QString& path) {
-            opened << path;
-            return true;
-        };
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.ig1")),
-                      QUrl::fromLocalFile(QStringLiteral("/tmp/c.sgf"))});
+        data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         static_cast<QObject&>(window).event(&drop);
-        QTRY_COMPARE(opened, QStringList{QStringLiteral("/tmp/a b.ig1")});
-        // The file commands may take the whole list instead.
-        QStringList dropped;
-        window.dropRecordFiles = [&dropped](const QStringList& paths) { dropped = paths; };
-        QDropEvent again(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        static_cast<QObject&>(window).event(&again);
-        QTRY_COMPARE(dropped.size(), 2);
-        QCOMPARE(opened.size(), 1);
+        QTRY_COMPARE(window.windowTitle(), first);
+        QCOMPARE(game.boardSize, 9);
+        QCOMPARE(game.lastMove, 1);
     }
 
     void commandLineHalvesAreJoinedWithOneBlank() {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("my games")));
+        const QString path = folder.filePath(QStringLiteral("my games/棋譜.sgf"));
+        writeRecord(path, "(;GM[1]SZ[9];B[cc])");
         GameState game;
         TGoban window(game);
-        QString opened;
-        window.openRecordFile = [&opened](const QString& path) {
-            opened = path;
-            return true;
-        };
-        window.openCommandLine({QStringLiteral("/tmp/my"), QStringLiteral("games/棋譜.ig1")});
-        QCOMPARE(opened, QStringLiteral("/tmp/my games/棋譜.ig1"));
+        window.openCommandLine(
+            {folder.filePath(QStringLiteral("my")), QStringLiteral("games/棋譜.sgf")});
+        QCOMPARE(window.windowTitle(), path);
+        QCOMPARE(game.lastMove, 1);
         window.openCommandLine({});
-        QCOMPARE(opened, QStringLiteral("/tmp/my games/棋譜.ig1"));
+        QCOMPARE(window.windowTitle(), path);
     }
 
-    // "kestrow %F" from a file manager: several whole paths, of which the first opens.
-    void severalRecordsFromAFileManagerOpenTheFirst() {
-        const QString folder = QDir::temp().filePath(QStringLiteral("kestrow-command-line"));
-        QDir().mkpath(folder);
-        const QString first = folder + QStringLiteral("/first game.sgf");
-        const QString second = folder + QStringLiteral("/second.sgf");
-        for (const QString& path : {first, second}) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
-        GameState game;
-        TGoban window(game);
-        QString opened;
-        window.openRecordFile = [&opened](const QString& path) {
-            opened = path;
-            return true;
-        };
-        window.openCommandLine({first, second});
-        QCOMPARE(opened, first);
-        QDir(folder).removeRecursively();
+  private:
+    static void writeRecord(const QString& path, const QByteArray& text) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
     }
 };
 

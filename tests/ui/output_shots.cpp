@@ -49,12 +49,12 @@ int main(int argc, char** argv) {
 
     GameState game;
     TGoban window(game, loadSettings());
-    new GobanCommands(window);
+
     window.resize(704, 543);
     window.show();
     settle();
-    if (arguments.size() > 2 && window.openRecordFile) {
-        window.openRecordFile(arguments[2]);
+    if (arguments.size() > 2) {
+        window.commands().openNamedRecord(arguments[2]);
     }
     settle();
     bool ok = true;

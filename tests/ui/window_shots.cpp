@@ -30,7 +30,7 @@ bool shoot(const QString& record, const QDir& out, int position, bool maximised)
     settings.position = position;
     GameState game;
     TGoban window(game, settings);
-    new GobanCommands(window);  // owned by the window
+
     window.showAsStored();
     if (maximised) {
         window.showMaximized();

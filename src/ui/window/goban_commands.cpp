@@ -27,25 +27,22 @@ std::string handicapMemoryFile() {
     return (UserFolder() / std::string(kHandicapMemoryFileName)).string();
 }
 
-}  // namespace
+// The file dialogs and the message box of the platform.
+class PlatformFileDialogs : public FileDialogs {
+  public:
+    explicit PlatformFileDialogs(QWidget& parent) : m_parent(parent) {}
 
-GobanCommands::GobanCommands(TGoban& window)
-    : QObject(&window),
-      m_window(window),
-      m_game(window.game()),
-      m_files(window.game(), window.settings().history, *this, s(untitledCaption)),
-      m_newGameDialog(std::make_unique<TShinkiForm>(&window)),
-      m_settingsDialog(std::make_unique<TIniFileAccess>(&window)) {
-    openFileDialog = [this](const QString& filter, const QString& folder,
-                            const QString& fileName) -> std::optional<QString> {
+    std::optional<QString> chooseOpenFile(const QString& filter, const QString& folder,
+                                          const QString& fileName) override {
         const QString start = QFileInfo(fileName).isAbsolute() ? fileName : folder + fileName;
         const QString file =
-            QFileDialog::getOpenFileName(&m_window, QString(), start, qtFileFilter(filter));
+            QFileDialog::getOpenFileName(&m_parent, QString(), start, qtFileFilter(filter));
         return file.isEmpty() ? std::nullopt : std::optional<QString>(file);
-    };
-    saveFileDialog = [this](const QString& filter, const QString& folder, const QString& fileName,
-                            int type) -> std::optional<SaveChoice> {
-        QFileDialog dialog(&m_window);
+    }
+
+    std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& folder,
+                                             const QString& fileName, int type) override {
+        QFileDialog dialog(&m_parent);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDirectory(folder);
         const QStringList filters = qtFileFilter(filter).split(QStringLiteral(";;"));
@@ -57,16 +54,31 @@ GobanCommands::GobanCommands(TGoban& window)
         }
         return SaveChoice{s(dialog.selectedFiles().front()),
                           static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
-    };
-    askYesNoCancelBox = [this](const QString& question) {
+    }
+
+    Answer askYesNoCancel(const QString& question) override {
         const auto answer = QMessageBox::warning(
-            &m_window, QApplication::applicationName(), lineBreaks(question),
+            &m_parent, QApplication::applicationName(), lineBreaks(question),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
         return answer == QMessageBox::Yes  ? Answer::Yes
                : answer == QMessageBox::No ? Answer::No
                                            : Answer::Cancel;
-    };
+    }
 
+  private:
+    QWidget& m_parent;
+};
+
+}  // namespace
+
+GobanCommands::GobanCommands(TGoban& window)
+    : QObject(&window),
+      m_window(window),
+      m_game(window.game()),
+      m_files(window.game(), window.settings().history, *this, s(untitledCaption)),
+      m_newGameDialog(std::make_unique<TShinkiForm>(&window)),
+      m_settingsDialog(std::make_unique<TIniFileAccess>(&window)) {
+    m_dialogs = std::make_unique<PlatformFileDialogs>(window);
     m_replayTimer.setInterval(m_replay.replayIntervalMs);
     connect(&m_replayTimer, &QTimer::timeout, this, &GobanCommands::replayTick);
     connect(&m_clockTimer, &QTimer::timeout, this, &GobanCommands::clockTick);
@@ -100,25 +112,17 @@ void GobanCommands::connectCommands() {
         m_replayTimer.setInterval(m_replay.replayIntervalMs);
     });
     connect(&m_window, &TGoban::clockTickRestarted, this, &GobanCommands::moveMade);
-
-    // Opening from the command line, a drop or the saved-state button: a changed record is
-    // asked about first; going back to the saved state reads the comment afresh.
-    m_window.openRecordFile = [this](const QString& path) {
-        const std::string file = s(path);
-        if (!m_files.confirmUnsavedChanges(false)) {
-            return false;
-        }
-        if (file == m_window.settings().history[0] && file == title()) {
-            setCommentLines({});
-            setCommentModified(false);
-        }
-        return m_files.openRecordFile(file);
-    };
-    m_window.dropRecordFiles = [this](const QStringList& paths) { dropFiles(paths); };
-    m_window.saveRecord = [this] { return m_files.saveRecord(); };
 }
 
 // ---- file commands ----
+
+void GobanCommands::setFileDialogs(std::unique_ptr<FileDialogs> dialogs) {
+    m_dialogs = std::move(dialogs);
+}
+
+bool GobanCommands::openNamedRecord(const QString& path) {
+    return m_files.confirmUnsavedChanges(false) && m_files.openRecordFile(s(path));
+}
 
 std::string GobanCommands::title() const {
     return s(m_window.windowTitle());
@@ -170,7 +174,7 @@ void GobanCommands::setCommentLines(const std::vector<std::string>& lines) {
 }
 
 Answer GobanCommands::askYesNoCancel(const std::string& question) {
-    return askYesNoCancelBox(q(question));
+    return m_dialogs->askYesNoCancel(q(question));
 }
 
 bool GobanCommands::askYesCancel(const std::string& question) {
@@ -184,14 +188,15 @@ void GobanCommands::showError(const std::string& message) {
 std::optional<std::string> GobanCommands::chooseOpenFile(const std::string& filter,
                                                          const std::string& folder,
                                                          const std::string& fileName) {
-    const std::optional<QString> file = openFileDialog(q(filter), q(folder), q(fileName));
+    const std::optional<QString> file =
+        m_dialogs->chooseOpenFile(q(filter), q(folder), q(fileName));
     return file ? std::optional<std::string>(s(*file)) : std::nullopt;
 }
 
 std::optional<SaveChoice> GobanCommands::chooseSaveFile(const std::string& filter,
                                                         const std::string& folder,
                                                         const std::string& fileName, int type) {
-    return saveFileDialog(q(filter), q(folder), q(fileName), type);
+    return m_dialogs->chooseSaveFile(q(filter), q(folder), q(fileName), type);
 }
 
 std::string GobanCommands::myName() const {
@@ -291,6 +296,11 @@ void GobanCommands::showPlayerNames(const std::string& black, const std::string&
 
 void GobanCommands::setClocks(long long seconds) {
     m_clocks = {seconds, seconds};
+    showClocks();
+}
+
+void GobanCommands::setClock(Colour colour, long long seconds) {
+    (colour == Colour::Black ? m_clocks.blackSeconds : m_clocks.whiteSeconds) = seconds;
     showClocks();
 }
 

@@ -19,13 +19,25 @@ namespace kestrow {
 class TGoban;
 class TShinkiForm;
 
+// The platform's file dialogs and the three-way question the file commands ask; tests put in their
+// own. Filters are in "name|*.a;*.b" form.
+class FileDialogs {
+  public:
+    virtual ~FileDialogs() = default;
+    virtual std::optional<QString> chooseOpenFile(const QString& filter, const QString& folder,
+                                                  const QString& fileName) = 0;
+    virtual std::optional<SaveChoice> chooseSaveFile(const QString& filter, const QString& folder,
+                                                     const QString& fileName, int type) = 0;
+    virtual Answer askYesNoCancel(const QString& question) = 0;
+};
+
 class GobanCommands : public QObject,
                       private RecordFileHost,
                       private NewGameHost,
                       private SettingsApplyHost {
     Q_OBJECT
   public:
-    // Connects the commands to the window's menus, toolbar and hooks.
+    // Connects the commands to the window's menus and toolbar; made and owned by the window.
     explicit GobanCommands(TGoban& window);
     ~GobanCommands() override;
 
@@ -48,18 +60,16 @@ class GobanCommands : public QObject,
     void linkedModeChanged(bool on);
     void spectateChanged(bool on);
     void moveMade();
+    // One player's clock, as the partner's message gives it.
+    void setClock(Colour colour, long long seconds);
     // Dropped files: the first is opened after the question about a changed record.
     void dropFiles(const QStringList& paths);
+    // Opens a record named from outside (command line, saved-state button): a changed record is
+    // asked about first. True when it opened.
+    bool openNamedRecord(const QString& path);
 
-    // The platform dialogs and questions, replaceable by tests. Filters are in "name|*.a;*.b"
-    // form.
-    std::function<std::optional<QString>(const QString& filter, const QString& folder,
-                                         const QString& fileName)>
-        openFileDialog;
-    std::function<std::optional<SaveChoice>(const QString& filter, const QString& folder,
-                                            const QString& fileName, int type)>
-        saveFileDialog;
-    std::function<Answer(const QString& question)> askYesNoCancelBox;
+    // The dialogs the file commands use (the platform's until replaced).
+    void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
 
   private:
     // RecordFileHost
@@ -117,6 +127,7 @@ class GobanCommands : public QObject,
 
     TGoban& m_window;
     GameState& m_game;
+    std::unique_ptr<FileDialogs> m_dialogs;
     RecordFileCommands m_files;
     NewGameForm m_newGameForm;
     std::unique_ptr<TShinkiForm> m_newGameDialog;

@@ -157,8 +157,8 @@ void LinkCommands::playersChanged() {
 }
 
 void LinkCommands::setClockText(const std::string& colour, const std::string& text) {
-    InfoPanel* info = m_window.sidePanel()->info();
-    (colour == "黒" ? info->blackClock : info->whiteClock)->setText(q(text));
+    m_commands.setClock(colour == ColourName(Colour::Black) ? Colour::Black : Colour::White,
+                        ClockSeconds(text));
 }
 
 void LinkCommands::closeEngineConversation() {

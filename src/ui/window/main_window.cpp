@@ -18,6 +18,7 @@
 #include "ui/board/fonts.h"
 #include "ui/board/qt_convert.h"
 #include "ui/dialogs/help_window.h"
+#include "ui/window/goban_commands.h"
 #include "ui/window/toolbar_icons.h"
 #include "ui/window/window_events.h"
 
@@ -43,6 +44,7 @@ TGoban::TGoban(GameState& game, Settings settings, QWidget* parent)
     buildWindow();
     startUp();
     connectCommands();
+    m_commands = new GobanCommands(*this);
 }
 
 TGoban::~TGoban() {
@@ -261,11 +263,7 @@ void TGoban::openCommandLine(const QStringList& arguments) {
         joined = arguments.front().toStdString();
     }
     const QString path = QString::fromStdString(CutToCp932Bytes(joined, kMaxTextBytes));
-    if (openRecordFile) {
-        openRecordFile(path);
-    } else {
-        showError(QStringLiteral("ファイル %1 は開けません").arg(path));
-    }
+    m_commands->openNamedRecord(path);
 }
 
 void TGoban::refreshFromGame() {
@@ -349,7 +347,7 @@ void TGoban::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-        if (answer == QMessageBox::Yes && saveRecord && !saveRecord()) {
+        if (answer == QMessageBox::Yes && !m_commands->files().saveRecord()) {
             // The record could not be saved: the program stays so that nothing is lost.
             event->ignore();
             return;
@@ -383,14 +381,7 @@ void TGoban::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Opened after the drop has ended, so that the questions of the open command do not keep the
     // dragging program waiting.
-    QTimer::singleShot(0, this, [this, paths] {
-        if (dropRecordFiles) {
-            dropRecordFiles(paths);
-        } else if (openRecordFile) {
-            openRecordFile(QString::fromStdString(
-                CutToCp932Bytes(paths.front().toStdString(), kMaxTextBytes)));
-        }
-    });
+    QTimer::singleShot(0, this, [this, paths] { m_commands->dropFiles(paths); });
 }
 
 void TGoban::openHelpPage(int topic) {

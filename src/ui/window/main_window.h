@@ -23,6 +23,7 @@ class QPrinter;
 namespace kestrow {
 
 class BoardWidget;
+class GobanCommands;
 class HelpWindow;
 class WindowEvents;
 
@@ -77,18 +78,17 @@ class TGoban : public QMainWindow {
     // The side panel's width at the sides, its height at the bottom.
     int panelThickness() const;
 
+    // The counting overlay and result box as counting now stands.
+    void refreshCounting();
+
     // The record's changed mark (asked about before it is replaced or the program ends).
     bool recordModified() const { return m_recordModified; }
     void setRecordModified(bool modified);
 
     // Opens a record named by the command line: the arguments joined with blanks, cut to 255 bytes.
     void openCommandLine(const QStringList& arguments);
-    // Opens a record file; set by the file commands. Without it the window reports that it cannot.
-    std::function<bool(const QString& path)> openRecordFile;
-    // Files dropped on the window; without it the first one is opened with openRecordFile.
-    std::function<void(const QStringList& paths)> dropRecordFiles;
-    // Saves the record (shutdown's "Yes"); true when saved.
-    std::function<bool()> saveRecord;
+    // The file, new-game, settings, replay and clock commands, made and owned by the window.
+    GobanCommands& commands() { return *m_commands; }
 
     // Connects a command that another part of the program provides to its menu item (and toolbar
     // button) and enables them; until then they are greyed.
@@ -125,8 +125,6 @@ class TGoban : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    friend class WindowEvents;
-
     void buildWindow();
     void startUp();
     void placeWindow();
@@ -143,7 +141,6 @@ class TGoban : public QMainWindow {
     bool isOwnMenu(const QWidget* menu) const;
     void navigate(const std::function<void()>& step, bool fromToolbar);
     void toggleCounting();
-    void refreshCounting();
     // After a command that may have changed the board: counting follows it.
     void recountAfterCommand();
     void toggleNumbers();
@@ -164,6 +161,7 @@ class TGoban : public QMainWindow {
     KeyEntry m_keys;
     RandomDraw m_random;
     std::unique_ptr<WindowEvents> m_events;
+    GobanCommands* m_commands = nullptr;
 
     BoardWidget* m_board = nullptr;
     SidePanel* m_side = nullptr;

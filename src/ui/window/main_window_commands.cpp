@@ -8,6 +8,7 @@
 #include "engine/navigation.h"
 #include "engine/orientation.h"
 #include "ui/board/board_widget.h"
+#include "ui/window/goban_commands.h"
 #include "ui/window/main_window.h"
 
 namespace kestrow {
@@ -154,14 +155,8 @@ void TGoban::connectPlayCommands() {
     connect(m_bars.stepTen, &NavigationButton::rightClicked, this,
             toolbarStep([this] { StepBack(m_game, 10); }));
     connect(m_bars.last, &QToolButton::clicked, this, toolbarStep([this] { GoToLast(m_game); }));
-    connect(m_bars.revert, &QToolButton::clicked, this, toolbarStep([this] {
-                const std::string& saved = m_settings.history[0];
-                if (!saved.empty() && windowTitle() == QString::fromStdString(saved) &&
-                    openRecordFile) {
-                    setRecordModified(false);
-                    openRecordFile(QString::fromStdString(saved));
-                }
-            }));
+    connect(m_bars.revert, &QToolButton::clicked, this,
+            toolbarStep([this] { m_commands->files().revertToSaved(); }));
     for (NavigationButton* button :
          {m_bars.first, m_bars.stepOne, m_bars.stepTen, m_bars.last, m_bars.revert}) {
         connect(button, &NavigationButton::held, this, [this](bool down) {

@@ -78,8 +78,8 @@ void WindowEvents::sendToLink(const std::string& item, const std::string& value)
 }
 
 void WindowEvents::countingChanged(bool on) {
-    m_window.m_menus.count->setChecked(on);
-    m_window.m_bars.count->setChecked(on);
+    m_window.menus().count->setChecked(on);
+    m_window.toolBars().count->setChecked(on);
     if (on) {
         m_window.board()->pauseBlink();
     } else {

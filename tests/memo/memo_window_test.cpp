@@ -69,6 +69,12 @@ class MemoWindowTest : public QObject {
         QCOMPARE(panel->thirdLabel->text(), QStringLiteral("レス№"));
     }
 
+    void clipboardLineEndsBecomeTheEditorsOwn() {
+        openOn(QStringLiteral("a\r\nb\rc\n"));
+        QCOMPARE(m_window->textArea()->toPlainText(), QStringLiteral("a\nb\nc\n"));
+        QCOMPARE(m_window->textArea()->document()->blockCount(), 4);
+    }
+
     void statusBarCountsBytes() {
         openOn(QStringLiteral("abc\nあいう"));
         moveCaret(6);
@@ -212,6 +218,27 @@ class MemoWindowTest : public QObject {
         const int asked = static_cast<int>(m_questions.size());
         QVERIFY(m_window->close());
         QCOMPARE(static_cast<int>(m_questions.size()), asked);
+    }
+
+    void openingAFileAsksAboutUnsavedTextFirst() {
+        openOn(QStringLiteral("typed"));
+        std::ofstream(home() / "other.txt", std::ios::binary) << Utf8ToCp932("別の文書\r\n").bytes;
+        int dialogs = 0;
+        m_window->openFileDialog = [&](const QString&) -> std::optional<QString> {
+            ++dialogs;
+            return folder() + QStringLiteral("/other.txt");
+        };
+        type(QStringLiteral("x"));
+        m_answers = {QMessageBox::Cancel};
+        m_window->openFile();
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(m_window->textArea()->toPlainText(), QStringLiteral("xtyped"));
+        m_answers = {QMessageBox::No};
+        m_window->openFile();
+        QCOMPARE(m_window->textArea()->toPlainText(),
+                 QStringLiteral("別の文書\r\n").trimmed() + '\n');
+        QCOMPARE(m_window->windowTitle(), folder() + QStringLiteral("/other.txt"));
+        QVERIFY(!m_window->textArea()->document()->isModified());
     }
 
     void aMaximisedWindowWritesItsStateWithTheStartBounds() {

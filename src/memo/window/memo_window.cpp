@@ -186,7 +186,9 @@ void TMemoComp::applyLook() {
 }
 
 void TMemoComp::OpenMemoEditor(const MemoEditorRequest& request) {
-    m_text->setPlainText(QGuiApplication::clipboard()->text());
+    // Any line ends of the clipboard become the editor's own.
+    m_text->setPlainText(QString::fromStdString(
+        JoinMemoText(SplitMemoText(QGuiApplication::clipboard()->text().toStdString()))));
     m_text->document()->setModified(false);
     m_send->destination->setEditText(QString::fromStdString(request.destination));
     m_send->first->setText(QString::fromStdString(request.firstField));
@@ -230,17 +232,22 @@ void TMemoComp::writeSettings() {
     }
 }
 
+bool TMemoComp::confirmUnsavedText() {
+    if (!m_text->document()->isModified()) {
+        return true;
+    }
+    const QMessageBox::StandardButton answer =
+        question(QStringLiteral("文書が変更されています。\r\n保存しますか？"),
+                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    // A save that was cancelled or failed stops the command, so the text is not lost.
+    return answer == QMessageBox::No || (answer == QMessageBox::Yes && save());
+}
+
 void TMemoComp::closeEvent(QCloseEvent* event) {
     writeSettings();
-    if (m_text->document()->isModified()) {
-        const QMessageBox::StandardButton answer =
-            question(QStringLiteral("文書が変更されています。\r\n保存しますか？"),
-                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        // A save that was cancelled or failed keeps the window open, so the text is not lost.
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !save())) {
-            event->ignore();
-            return;
-        }
+    if (!confirmUnsavedText()) {
+        event->ignore();
+        return;
     }
     event->accept();
 }

@@ -41,7 +41,8 @@ class TMemoComp : public QMainWindow {
     // "Send.Dat" and closes the window; a cancelled save or a failed queue write sends nothing.
     void SendMessage();
 
-    // The file commands; save and saveAs are true when the file was really written.
+    // The file commands (opening asks about unsaved text first); save and saveAs are true when
+    // the file was really written.
     void openFile();
     bool save();
     bool saveAs();
@@ -86,6 +87,9 @@ class TMemoComp : public QMainWindow {
     void installPlatformDialogs();
     void applyLook();
     void updateCaretStatus();
+    // The unsaved-changes question before the text is closed or replaced: false when the user
+    // cancelled or the save did not happen.
+    bool confirmUnsavedText();
     bool writeTo(const QString& path);
     void writeSettings();
     std::string folderOf(const QString& path) const;

@@ -28,6 +28,9 @@ std::string TMemoComp::folderOf(const QString& path) const {
 }
 
 void TMemoComp::openFile() {
+    if (!confirmUnsavedText()) {
+        return;
+    }
     const std::optional<QString> chosen = openFileDialog(q(m_settings.defFolder));
     if (!chosen) {
         return;
@@ -38,7 +41,7 @@ void TMemoComp::openFile() {
         return;
     }
     setWindowTitle(*chosen);
-    m_text->setPlainText(q(file.text));
+    m_text->setPlainText(q(JoinMemoText(SplitMemoText(file.text))));
     m_text->document()->setModified(false);
     m_settings.defFolder = folderOf(*chosen);
 }

@@ -46,11 +46,23 @@ QString MemoTextArea::caretStatus() const {
     return QString::fromStdString(CaretStatusText(caret.line + 1, caret.bytesBefore + 1));
 }
 
+bool MemoTextArea::unchangedBy(const LinesChange& change) const {
+    if (static_cast<int>(change.lines.size()) != change.replacedCount) {
+        return false;
+    }
+    QTextBlock block = document()->findBlockByNumber(change.firstLine);
+    for (const std::string& line : change.lines) {
+        if (!block.isValid() || block.text() != QString::fromStdString(line)) {
+            return false;
+        }
+        block = block.next();
+    }
+    return true;
+}
+
 void MemoTextArea::applyChange(const LinesChange& change) {
     QTextDocument* doc = document();
-    const MemoLines now = lines();
-    const auto first = now.begin() + change.firstLine;
-    if (MemoLines(first, first + change.replacedCount) == change.lines) {
+    if (unchangedBy(change)) {
         return;
     }
     QStringList replacement;

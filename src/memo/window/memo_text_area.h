@@ -44,6 +44,8 @@ class MemoTextArea : public QPlainTextEdit {
 
   private:
     void hideDragFrame();
+    // True when the change would leave the lines as they are.
+    bool unchangedBy(const LinesChange& change) const;
 
     QMenu* m_popup = nullptr;
     QPoint m_dragStart;

@@ -135,6 +135,17 @@ class MemoCommandsTest : public QObject {
         QVERIFY(editor.textArea()->toPlainText().startsWith(QString(73, QLatin1Char('='))));
     }
 
+    void theBoardMailTitleToggleIsKeptInTheSettings() {
+        QVERIFY(!m_window->menus().n23->isChecked());
+        m_window->menus().n23->trigger();
+        QVERIFY(m_window->menus().n23->isChecked());
+        m_window->storeLayoutInSettings();
+        QVERIFY(FormatSettings(m_window->settings()).find("N23=True\r\n") != std::string::npos);
+        m_window->menus().n23->trigger();
+        m_window->storeLayoutInSettings();
+        QVERIFY(FormatSettings(m_window->settings()).find("N23=False\r\n") != std::string::npos);
+    }
+
     void aClipboardWithoutABoardChangesNothingAndAsksNothing() {
         m_window->setRecordModified(true);
         QGuiApplication::clipboard()->setText(QStringLiteral("ただの文章です"));

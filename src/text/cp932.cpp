@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "text/charset.h"
+
 namespace kestrow {
 namespace {
 
@@ -214,14 +216,7 @@ std::string DecodeExternalText(std::string_view bytes) {
             return std::string(bytes);
         }
     }
-    bool hasNonAscii = false;
-    for (const char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            hasNonAscii = true;
-            break;
-        }
-    }
-    if (!hasNonAscii || IsValidUtf8(bytes)) {
+    if (GuessCharset(bytes) == Charset::Utf8) {
         return std::string(bytes);
     }
     return Cp932ToUtf8Lenient(bytes);

@@ -29,8 +29,8 @@ Cp932Encoding Utf8ToCp932(std::string_view utf8);
 bool IsValidUtf8(std::string_view bytes);
 
 // Text of a file or of link data: UTF-16 when it starts with a UTF-16 byte-order mark; UTF-8 when
-// it is valid UTF-8 and holds a non-ASCII byte (a UTF-8 byte-order mark is dropped); otherwise
-// CP932.
+// it starts with a UTF-8 byte-order mark (dropped); otherwise by GuessCharset (charset.h): UTF-8
+// when it is valid UTF-8, save half-width katakana, else CP932.
 std::string DecodeExternalText(std::string_view bytes);
 
 // Number of bytes the UTF-8 character starting at text[pos] takes in UTF-8 (1 for a stray byte).

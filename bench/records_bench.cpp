@@ -10,6 +10,7 @@ namespace kestrow {
 namespace {
 
 struct SampleTexts {
+    std::vector<std::string> sgfBytes;
     std::vector<RecordText> sgf;
     std::vector<RecordText> ig1;
 };
@@ -29,6 +30,7 @@ const SampleTexts& sampleTexts() {
             if (!file.ok() || !LoadRecordText(game, file.lines, RecordFormat::Sgf, comment).ok()) {
                 continue;
             }
+            loaded.sgfBytes.push_back(file.bytes);
             loaded.sgf.push_back(file.lines);
             loaded.ig1.push_back(WriteIg1(game, comment, true));
         }
@@ -61,6 +63,33 @@ void loadAll(benchmark::State& state, const std::vector<RecordText>& texts, Reco
     state.counters["moves/s"] =
         benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
 }
+
+// Opening the files as the program does: SGF from its bytes, each value in its character set.
+void BM_OpenSampleGamesFromSgfBytes(benchmark::State& state) {
+    const std::vector<std::string>& files = sampleTexts().sgfBytes;
+    if (files.empty()) {
+        state.SkipWithError("../shared/data/sgf-sample is not beside the project");
+        return;
+    }
+    GameState game;
+    std::vector<std::string> comment;
+    int64_t moves = 0;
+    for (auto _ : state) {
+        for (const std::string& bytes : files) {
+            if (!LoadRecordBytes(game, bytes, RecordFormat::Sgf, comment).ok()) {
+                state.SkipWithError("a sample game did not load");
+                return;
+            }
+            moves += game.lastMove;
+        }
+        benchmark::DoNotOptimize(game.board);
+    }
+    const double games = static_cast<double>(state.iterations() * files.size());
+    state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
+    state.counters["moves/s"] =
+        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OpenSampleGamesFromSgfBytes)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSampleGamesFromSgf(benchmark::State& state) {
     loadAll(state, sampleTexts().sgf, RecordFormat::Sgf);

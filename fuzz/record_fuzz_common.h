@@ -10,7 +10,6 @@
 #include "engine/game_state.h"
 #include "records/record_load.h"
 #include "records/record_text.h"
-#include "text/cp932.h"
 
 namespace kestrow::fuzz {
 
@@ -33,9 +32,8 @@ inline std::vector<Point> MovesOf(const GameState& game) {
 inline bool LoadBytes(const uint8_t* data, size_t size, RecordFormat format, GameState& game) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::vector<std::string> comment;
-    const RecordText text = SplitLines(DecodeExternalText(bytes));
     const GameState before = game;
-    const RecordResult result = LoadRecordText(game, text, format, comment);
+    const RecordResult result = LoadRecordBytes(game, bytes, format, comment);
     if (!result.ok()) {
         Check(game.moves == before.moves && game.board == before.board);
         return false;

@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     GameState back;
     std::vector<std::string> comment;
-    fuzz::Check(LoadRecordText(back, WriteSgf(game), RecordFormat::Sgf, comment).ok());
+    const RecordFileForm form = RecordFileFormOf(game, comment, RecordFormat::Sgf, {});
+    fuzz::Check(LoadRecordBytes(back, form.bytes, RecordFormat::Sgf, comment).ok());
     fuzz::Check(fuzz::MovesOf(back) == fuzz::MovesOf(game));
     fuzz::Check(back.boardSize == game.boardSize && back.handicap == game.handicap);
     fuzz::Check(back.setupBoard == game.setupBoard);

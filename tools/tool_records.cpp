@@ -8,7 +8,6 @@
 #include "engine/orientation.h"
 #include "records/ig1.h"
 #include "records/record_load.h"
-#include "records/sgf.h"
 #include "tool_common.h"
 
 namespace kestrow::tool {
@@ -75,9 +74,18 @@ int RunConvert(const Arguments& arguments, Output& output) {
         return BadInput(output, opened.error);
     }
     noteOnStandardError(output, opened.notice);
-    const RecordText lines =
-        *to == RecordFormat::Ig1 ? WriteIg1(*game, comment, true) : WriteSgf(*game);
-    return WriteLinesFile(out, lines, output);
+    if (*to == RecordFormat::Ig1 && !Ig1HoldsStartingPosition(*game)) {
+        noteOnStandardError(
+            output, "IG1では置石の配置や先番を表せないため、初期配置は保存されません: " + out);
+    }
+    const RecordFileForm form = RecordFileFormOf(*game, comment, to, text);
+    if (form.utf8) {
+        noteOnStandardError(
+            output,
+            "'" + form.unencodable + "' はShift-JISで表せないため、UTF-8で書き出しました: " + out);
+    }
+    const RecordResult written = WriteFileAtomically(out, form.bytes);
+    return written.ok() ? kExitOk : BadInput(output, written.error);
 }
 
 int RunShow(const Arguments& arguments, Output& output) {

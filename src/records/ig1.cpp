@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/handicap.h"
+#include "engine/orientation.h"
 #include "records/record_checks.h"
 #include "text/cp932.h"
 #include "text/forms.h"
@@ -342,6 +344,22 @@ RecordText WriteIg1(const GameState& game, const std::vector<std::string>& comme
     }
     writeMoves(out, game);
     return out;
+}
+
+bool Ig1HoldsStartingPosition(const GameState& game) {
+    if (game.blackMovesFirst != (game.handicap < 2)) {
+        return false;
+    }
+    Grid standard{};
+    for (int k = 1; game.handicap >= 2 && k <= game.handicap; ++k) {
+        if (const std::optional<Point> point = HandicapPoint(game.boardSize, game.handicap, k)) {
+            const Point view = RecordToView(game, *point);
+            if (game.onBoard(view.x, view.y)) {
+                standard[view.x][view.y] = kSecondMover;
+            }
+        }
+    }
+    return standard == game.setupBoard;
 }
 
 RecordResult ReadIg1(const RecordText& text, GameState& game, std::vector<std::string>& comment) {

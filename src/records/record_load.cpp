@@ -11,6 +11,7 @@
 #include "records/ig1.h"
 #include "records/okame.h"
 #include "records/sgf.h"
+#include "text/cp932.h"
 
 namespace kestrow {
 namespace {
@@ -72,6 +73,38 @@ RecordResult readInto(RecordFormat format, const RecordText& text, GameState& ga
     return {"棋譜の形式が分かりません"};
 }
 
+// Reads a record into a fresh, reset copy of the game with `read`, sets up the board, replays the
+// moves and only then puts the copy in the game's place.
+template <typename Reader>
+RecordResult loadRecord(GameState& game, std::vector<std::string>& comment, const Reader& read) {
+    GameEvents quiet;
+    auto fresh = std::make_unique<GameState>(game);
+    fresh->events = &quiet;
+    ResetGame(*fresh);
+    fresh->blackMovesFirst = true;
+    std::vector<std::string> newComment = comment;
+    if (RecordResult result = read(*fresh, newComment); !result.ok()) {
+        return result;
+    }
+    placeHandicapStones(*fresh);
+    // A reader may have found White moving first; a handicap game always has it so.
+    fresh->blackMovesFirst = fresh->blackMovesFirst && fresh->handicap < 2;
+    fresh->board = fresh->setupBoard;
+    const std::vector<int> refused = replayMoves(*fresh);
+
+    fresh->events = game.events;
+    game = std::move(*fresh);
+    comment = std::move(newComment);
+    game.events->moveLabelChanged(game.moveLabel);
+    ReportPrisoners(game);
+    game.events->captureNotesChanged(CaptureNotesText(game));
+    game.events->repaintBoard();
+    DebugCheckRecord(game);
+    RecordResult result;
+    result.notice = RefusedMovesNotice(refused);
+    return result;
+}
+
 }  // namespace
 
 std::optional<RecordFormat> RecordFormatFromName(std::string_view name) {
@@ -128,30 +161,20 @@ std::optional<RecordFormat> RecordFormatOfPath(std::string_view path) {
 
 RecordResult LoadRecordText(GameState& game, const RecordText& text, RecordFormat format,
                             std::vector<std::string>& comment) {
-    GameEvents quiet;
-    auto fresh = std::make_unique<GameState>(game);
-    fresh->events = &quiet;
-    ResetGame(*fresh);
-    std::vector<std::string> newComment = comment;
-    if (RecordResult result = readInto(format, text, *fresh, newComment); !result.ok()) {
-        return result;
-    }
-    placeHandicapStones(*fresh);
-    fresh->blackMovesFirst = fresh->handicap < 2;
-    fresh->board = fresh->setupBoard;
-    const std::vector<int> refused = replayMoves(*fresh);
+    return loadRecord(game, comment, [&](GameState& fresh, std::vector<std::string>& newComment) {
+        return readInto(format, text, fresh, newComment);
+    });
+}
 
-    fresh->events = game.events;
-    game = std::move(*fresh);
-    comment = std::move(newComment);
-    game.events->moveLabelChanged(game.moveLabel);
-    ReportPrisoners(game);
-    game.events->captureNotesChanged(CaptureNotesText(game));
-    game.events->repaintBoard();
-    DebugCheckRecord(game);
-    RecordResult result;
-    result.notice = RefusedMovesNotice(refused);
-    return result;
+RecordResult LoadRecordBytes(GameState& game, std::string_view bytes, RecordFormat format,
+                             std::vector<std::string>& comment) {
+    if (format != RecordFormat::Sgf) {
+        return LoadRecordText(game, SplitLines(DecodeExternalText(bytes)), format, comment);
+    }
+    // SGF is read from its bytes, each value in the set its CA[] names.
+    return loadRecord(game, comment, [&](GameState& fresh, std::vector<std::string>&) {
+        return ReadSgfBytes(bytes, fresh);
+    });
 }
 
 std::string RefusedMovesNotice(const std::vector<int>& refused) {
@@ -181,9 +204,12 @@ RecordResult OpenRecordFile(GameState& game, RecordText& text, std::vector<std::
     }
     RecordResult loaded;
     if (format) {
-        loaded = LoadRecordText(game, file.lines, *format, comment);
+        loaded = LoadRecordBytes(game, file.bytes, *format, comment);
         if (!loaded.ok()) {
             return loaded;
+        }
+        if (*format == RecordFormat::Sgf) {
+            file.lines = SgfFileLines(file.bytes);
         }
     }
     text = std::move(file.lines);
@@ -191,16 +217,42 @@ RecordResult OpenRecordFile(GameState& game, RecordText& text, std::vector<std::
     return loaded;
 }
 
+RecordFileForm RecordFileFormOf(const GameState& game, const std::vector<std::string>& comment,
+                                std::optional<RecordFormat> format, const RecordText& text) {
+    const auto linesIn = [&](Charset charset) {
+        if (!format || *format == RecordFormat::Okame) {
+            return text;
+        }
+        return *format == RecordFormat::Ig1 ? WriteIg1(game, comment, true)
+                                            : WriteSgf(game, charset);
+    };
+    RecordFileForm form;
+    form.lines = linesIn(Charset::Cp932);
+    const EncodedRecord cp932 = EncodeRecordText(form.lines);
+    if (cp932.error.empty()) {
+        form.bytes = cp932.bytes;
+        return form;
+    }
+    form.utf8 = true;
+    form.unencodable = cp932.unencodable;
+    form.lines = linesIn(Charset::Utf8);
+    for (const std::string& line : form.lines) {
+        form.bytes += line + "\r\n";
+    }
+    return form;
+}
+
 RecordResult SaveRecordFile(const GameState& game, const std::vector<std::string>& comment,
-                            const std::string& path, RecordText& text) {
+                            const std::string& path, RecordText& text, bool utf8Allowed) {
     const std::optional<RecordFormat> format = RecordFormatOfPath(path);
-    RecordText lines = !format                        ? text
-                       : *format == RecordFormat::Ig1 ? WriteIg1(game, comment, true)
-                                                      : WriteSgf(game);
-    if (RecordResult result = WriteRecordFile(path, lines); !result.ok()) {
+    RecordFileForm form = RecordFileFormOf(game, comment, format, text);
+    if (form.utf8 && format != RecordFormat::Sgf && !utf8Allowed) {
+        return {Cp932CannotHoldMessage(form.unencodable)};
+    }
+    if (RecordResult result = WriteFileAtomically(path, form.bytes); !result.ok()) {
         return result;
     }
-    text = std::move(lines);
+    text = std::move(form.lines);
     return {};
 }
 

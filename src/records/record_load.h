@@ -34,6 +34,11 @@ std::optional<RecordFormat> RecordFormatOfPath(std::string_view path);
 RecordResult LoadRecordText(GameState& game, const RecordText& text, RecordFormat format,
                             std::vector<std::string>& comment);
 
+// LoadRecordText for the bytes of a file: SGF is read from its bytes, each value decoded in the
+// set its CA[] names; the other formats from their text (DecodeExternalText).
+RecordResult LoadRecordBytes(GameState& game, std::string_view bytes, RecordFormat format,
+                             std::vector<std::string>& comment);
+
 // The one line telling the user which moves of a record could not be played and were passed over
 // ("打てない手を飛ばしました（293, 295手目）"); empty when there were none.
 std::string RefusedMovesNotice(const std::vector<int>& refused);
@@ -45,10 +50,24 @@ RecordResult OpenRecordFile(GameState& game, RecordText& text, std::vector<std::
                             const std::string& path,
                             std::optional<RecordFormat> format = std::nullopt);
 
+// The form a record is saved in: its lines (the IG1 or SGF form, or `text` itself for another
+// extension) and their bytes, CP932 when CP932 can hold every character, otherwise UTF-8 (an SGF
+// file then says CA[UTF-8]; the program reads both back).
+struct RecordFileForm {
+    RecordText lines;
+    std::string bytes;
+    bool utf8 = false;
+    std::string unencodable;  // with utf8, the first character CP932 cannot hold
+};
+RecordFileForm RecordFileFormOf(const GameState& game, const std::vector<std::string>& comment,
+                                std::optional<RecordFormat> format, const RecordText& text);
+
 // Saves the record to the file: ".IG1" writes the full IG1 form, ".SGF" the SGF form, any other
-// extension `text` unchanged. `text` becomes what was written; on an error the old file and
-// `text` stay as they were.
+// extension `text` unchanged. A record CP932 cannot hold is saved as UTF-8: SGF always, the others
+// only with `utf8Allowed` (the user was asked), otherwise nothing is written and the error names
+// the character. `text` becomes what was written; on an error the old file and `text` stay as
+// they were.
 RecordResult SaveRecordFile(const GameState& game, const std::vector<std::string>& comment,
-                            const std::string& path, RecordText& text);
+                            const std::string& path, RecordText& text, bool utf8Allowed = false);
 
 }  // namespace kestrow

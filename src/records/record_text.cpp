@@ -37,6 +37,10 @@ std::string CannotOpenMessage(const std::string& path) {
     return "ファイル " + path + " は開けません";
 }
 
+std::string Cp932CannotHoldMessage(const std::string& character) {
+    return "'" + character + "' はShift-JISで表せない文字なので保存できません";
+}
+
 std::string CannotCreateMessage(const std::string& path) {
     return "ファイル " + path + " を作成できません";
 }
@@ -58,12 +62,12 @@ RecordFile ReadRecordFile(const std::filesystem::path& path) {
         result.error = "ファイル " + path.string() + " は棋譜としては大きすぎます";
         return result;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) {
         result.error = CannotOpenMessage(path.string());
         return result;
     }
-    result.lines = SplitLines(DecodeExternalText(bytes));
+    result.lines = SplitLines(DecodeExternalText(result.bytes));
     return result;
 }
 
@@ -73,8 +77,8 @@ EncodedRecord EncodeRecordText(const RecordText& lines) {
         Cp932Encoding encoded = Utf8ToCp932(line);
         if (!encoded.ok()) {
             result.bytes.clear();
-            result.error =
-                "'" + encoded.unencodable + "' はShift-JISで表せない文字なので保存できません";
+            result.unencodable = encoded.unencodable;
+            result.error = Cp932CannotHoldMessage(encoded.unencodable);
             return result;
         }
         result.bytes += encoded.bytes;

@@ -33,7 +33,8 @@ constexpr std::uintmax_t kMaxRecordFileBytes = 16 * 1024 * 1024;
 RecordText SplitLines(std::string_view text);
 
 struct RecordFile {
-    RecordText lines;
+    std::string bytes;  // the file as it is
+    RecordText lines;   // its text (DecodeExternalText)
     std::string error;  // "ファイル %s は開けません" and the like; empty on success
     bool ok() const { return error.empty(); }
 };
@@ -42,10 +43,11 @@ struct RecordFile {
 RecordFile ReadRecordFile(const std::filesystem::path& path);
 
 // The lines as CP932 bytes, each followed by CR LF. On a character CP932 cannot hold, `error`
-// names it and `bytes` is empty.
+// names it, `unencodable` is that character and `bytes` is empty.
 struct EncodedRecord {
     std::string bytes;
     std::string error;
+    std::string unencodable;
 };
 EncodedRecord EncodeRecordText(const RecordText& lines);
 
@@ -58,6 +60,7 @@ RecordResult WriteFileAtomically(const std::filesystem::path& path, std::string_
 RecordResult WriteRecordFile(const std::filesystem::path& path, const RecordText& lines);
 
 // The messages of the file operations.
+std::string Cp932CannotHoldMessage(const std::string& character);
 std::string CannotOpenMessage(const std::string& path);
 std::string CannotCreateMessage(const std::string& path);
 

@@ -4,15 +4,13 @@
 
 #include "engine/handicap.h"
 #include "engine/orientation.h"
-#include "records/record_checks.h"
+#include "records/sgf_game.h"
 #include "records/sgf_tree.h"
 #include "text/cp932.h"
 #include "text/forms.h"
 
 namespace kestrow {
 namespace {
-
-constexpr int kDefaultSize = 19;
 
 std::string escapeValue(std::string_view value) {
     std::string out;
@@ -61,187 +59,160 @@ std::string pointList(const std::vector<Point>& stones, int boardSize) {
     return out;
 }
 
-// --- reading ---
-
-// SimpleText: line ends and tabs read as blanks; cut to 255 bytes.
-std::string simpleText(const std::string* value) {
-    if (value == nullptr) {
-        return {};
+// The lines of the bytes, without their line ends (CR LF, CR or LF).
+std::vector<std::string_view> byteLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            lines.push_back(bytes.substr(start, i - start));
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+                ++i;
+            }
+            start = i + 1;
+        }
     }
-    std::string text = *value;
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
-    return CutToCp932Bytes(text, kMaxTextBytes);
+    if (start < bytes.size()) {
+        lines.push_back(bytes.substr(start));
+    }
+    while (!lines.empty() && lines.back().empty()) {
+        lines.pop_back();
+    }
+    return lines;
 }
 
-// The number rule of SZ and HA: digits with at most a leading "-", else the default; a lone "-"
-// is a conversion error.
-int numberOrDefault(const std::string* value, int fallback) {
-    if (value == nullptr) {
-        return fallback;
-    }
-    if (*value == "-") {
-        throw ConversionError(*value);
-    }
-    return IntOrDefault(*value, fallback);
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
 }
 
-// SZ: a number, or "N:N" for a square board written as columns and rows.
-int boardSizeOf(const std::string* value) {
-    if (value != nullptr) {
-        const size_t colon = value->find(':');
-        if (colon != std::string::npos) {
-            const std::string columns = value->substr(0, colon);
-            const std::string rows = value->substr(colon + 1);
-            if (IsIntegerText(columns) && IsIntegerText(rows) && columns != rows) {
-                throw RecordFormatError("縦横の違う碁盤（SZ[" + *value + "]）は扱えません");
-            }
-            if (IsIntegerText(columns) && columns == rows) {
-                return IntOrDefault(columns, kDefaultSize);
-            }
-        }
-    }
-    return numberOrDefault(value, kDefaultSize);
+bool isLowerLetter(char c) {
+    return c >= 'a' && c <= 'z';
 }
 
-int coordinate(char letter, int boardSize) {
-    return boardSize - (static_cast<unsigned char>(letter) - 'a');
+// The property name followed by values of two lower-case letters each ("AB[dd][pp]"), at pos;
+// pos moves past them. False when the text there is not that.
+bool skipPointList(std::string_view line, size_t& pos, std::string_view id) {
+    if (!startsWith(line.substr(pos), id)) {
+        return false;
+    }
+    size_t at = pos + id.size();
+    int values = 0;
+    while (at + 4 <= line.size() && line[at] == '[' && isLowerLetter(line[at + 1]) &&
+           isLowerLetter(line[at + 2]) && line[at + 3] == ']') {
+        at += 4;
+        ++values;
+    }
+    if (values == 0) {
+        return false;
+    }
+    pos = at;
+    return true;
 }
 
-class SgfInterpreter {
-  public:
-    explicit SgfInterpreter(GameState& game) : m_game(game) {}
+// The optional line of the older writer after SZ and KM: "HA[n]", then "AB" and "AW" with their
+// points, each part only when it has something to say.
+bool isOldSetupLine(std::string_view line) {
+    size_t pos = 0;
+    if (startsWith(line, "HA[")) {
+        const size_t close = line.find(']');
+        if (close == std::string_view::npos ||
+            !IsIntegerText(std::string(line.substr(3, close - 3)))) {
+            return false;
+        }
+        pos = close + 1;
+    }
+    skipPointList(line, pos, "AB");
+    skipPointList(line, pos, "AW");
+    return pos == line.size() && !line.empty();
+}
 
-    void read(const std::vector<SgfNode>& nodes) {
-        size_t firstMove = nodes.size();
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (nodes[i].find("B") != nullptr || nodes[i].find("W") != nullptr) {
-                firstMove = i;
-                break;
-            }
-        }
-        // Game information and setup come from the nodes up to the first move.
-        const size_t head = std::min(firstMove + 1, nodes.size());
-        readInformation(nodes, head);
-        for (size_t i = 0; i < head; ++i) {
-            readSetup(nodes[i]);
-        }
-        int m = 1;
-        for (size_t i = firstMove; i < nodes.size(); ++i) {
-            for (const SgfProperty& property : nodes[i].properties) {
-                if (property.id != "B" && property.id != "W") {
-                    continue;
-                }
-                if (m > kMaxMoves) {
-                    return;
-                }
-                m_game.moves[m++] = movePoint(property.values.front());
-            }
+bool isOldMoveLine(std::string_view line) {
+    return line.size() == 6 && line[0] == ';' && (line[1] == 'B' || line[1] == 'W') &&
+           line[2] == '[' && isLowerLetter(line[3]) && isLowerLetter(line[4]) && line[5] == ']';
+}
+
+// The layout of the program's older writer, whose points are turned half a turn: "(;", then
+// EV, PW, PB and "SZ[..]KM[..]" one to a line, an optional handicap and setup line, one move to a
+// line and ";)" at the end, and nothing else. Files of the present writer begin with GM, FF, CA
+// and AP on the first line, so they never look like this.
+bool isOldLayout(std::string_view bytes) {
+    const std::vector<std::string_view> lines = byteLines(bytes);
+    if (lines.size() < 6 || lines[0] != "(;" || lines.back() != ";)") {
+        return false;
+    }
+    const auto property = [](std::string_view line, std::string_view head) {
+        return startsWith(line, head) && line.size() > head.size() && line.back() == ']';
+    };
+    if (!property(lines[1], "EV[") || !property(lines[2], "PW[") || !property(lines[3], "PB[") ||
+        !property(lines[4], "SZ[") || lines[4].find("]KM[") == std::string_view::npos) {
+        return false;
+    }
+    size_t i = 5;
+    if (i + 1 < lines.size() && isOldSetupLine(lines[i])) {
+        ++i;
+    }
+    for (; i + 1 < lines.size(); ++i) {
+        if (!isOldMoveLine(lines[i])) {
+            return false;
         }
     }
+    return true;
+}
 
-  private:
-    static const std::string* first(const std::vector<SgfNode>& nodes, size_t count,
-                                    std::string_view id) {
-        for (size_t i = 0; i < count; ++i) {
-            if (const std::string* value = nodes[i].find(id)) {
-                return value;
-            }
-        }
-        return nullptr;
-    }
-
-    void readInformation(const std::vector<SgfNode>& nodes, size_t count) {
-        if (const std::string* event = first(nodes, count, "EV")) {
-            m_game.settings.headerLines = {simpleText(event)};
-        }
-        m_game.blackName = simpleText(first(nodes, count, "PB"));
-        m_game.whiteName = simpleText(first(nodes, count, "PW"));
-        const int size = boardSizeOf(first(nodes, count, "SZ"));
-        CheckBoardSize(size);
-        m_game.boardSize = size;
-        if (const std::string* komi = first(nodes, count, "KM")) {
-            m_game.komiText = simpleText(komi);
-        }
-        const int handicap = numberOrDefault(first(nodes, count, "HA"), 0);
-        CheckHandicap(handicap);
-        m_game.handicap = handicap;
-    }
-
-    void readSetup(const SgfNode& node) {
-        // Codes by colour for the handicap just read: black moves first below two stones.
-        const int black = m_game.handicap < 2 ? kFirstMover : kSecondMover;
-        for (const SgfProperty& property : node.properties) {
-            int code = -1;
-            if (property.id == "AB") {
-                code = black;
-            } else if (property.id == "AW") {
-                code = 3 - black;
-            } else if (property.id == "AE") {
-                code = kEmpty;
-            }
-            if (code < 0) {
-                continue;
-            }
-            for (const std::string& value : property.values) {
-                placeRange(value, code);
-            }
-        }
-    }
-
-    // A point "dp" or a rectangle "aa:cc" of setup stones; points off the board are skipped.
-    void placeRange(const std::string& value, int code) {
-        if (value.size() < 2) {
-            return;
-        }
-        std::string corner = value.substr(0, 2);
-        if (value.size() >= 5 && value[2] == ':') {
-            corner = value.substr(3, 2);
-        }
-        const int n = m_game.boardSize;
-        const int x1 = coordinate(value[0], n);
-        const int y1 = coordinate(value[1], n);
-        const int x2 = coordinate(corner[0], n);
-        const int y2 = coordinate(corner[1], n);
-        for (int x = std::max(1, std::min(x1, x2)); x <= std::min(n, std::max(x1, x2)); ++x) {
-            for (int y = std::max(1, std::min(y1, y2)); y <= std::min(n, std::max(y1, y2)); ++y) {
-                const Point view = RecordToView(m_game, {x, y});
-                if (m_game.onBoard(view.x, view.y)) {
-                    m_game.setupBoard[view.x][view.y] = code;
-                }
-            }
-        }
-    }
-
-    Point movePoint(const std::string& value) const {
-        if (value.size() < 2) {
-            return kPassPoint;
-        }
-        const Point p{coordinate(value[0], m_game.boardSize),
-                      coordinate(value[1], m_game.boardSize)};
-        return m_game.onBoard(p.x, p.y) ? p : kPassPoint;
-    }
-
-    GameState& m_game;
+// The bytes to parse and the set their values are in: a byte-order mark decides; otherwise CA[],
+// or the guess when CA[] is missing or names a set the program does not know.
+struct SgfSource {
+    std::string bytes;
+    Charset charset = Charset::Utf8;
 };
+
+SgfSource sourceOf(std::string_view bytes) {
+    static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    const bool utf16 = startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF");
+    if (utf16) {
+        return {DecodeExternalText(bytes), Charset::Utf8};
+    }
+    if (startsWith(bytes, kUtf8Mark)) {
+        return {std::string(bytes.substr(kUtf8Mark.size())), Charset::Utf8};
+    }
+    const std::optional<Charset> labelled = CharsetFromName(FindSgfCharsetLabel(bytes));
+    return {std::string(bytes), labelled ? *labelled : GuessCharset(bytes)};
+}
+
+RecordResult readSgfSource(const SgfSource& source, GameState& game) {
+    const SgfMainLine tree = ParseSgfMainLine(source.bytes, source.charset);
+    if (!tree.error.empty()) {
+        return {tree.error};
+    }
+    if (tree.nodes.empty()) {
+        return {"SGFの棋譜に節がありません"};
+    }
+    const SgfPointEncoding encoding =
+        isOldLayout(source.bytes) ? SgfPointEncoding::HalfTurn : SgfPointEncoding::Standard;
+    try {
+        ReadSgfGame(tree.nodes, source.charset, encoding, game);
+    } catch (const std::exception& error) {
+        return {error.what()};
+    }
+    return {};
+}
 
 }  // namespace
 
 std::string SgfPoint(Point p, int boardSize) {
-    const bool onBoard = p.x >= 1 && p.x <= boardSize && p.y >= 1 && p.y <= boardSize;
-    const char pass = static_cast<char>('a' + boardSize);
-    if (!onBoard) {
-        return {pass, pass};
+    if (p.x < 1 || p.x > boardSize || p.y < 1 || p.y > boardSize) {
+        return {};
     }
-    return {static_cast<char>('a' + boardSize - p.x), static_cast<char>('a' + boardSize - p.y)};
+    return {static_cast<char>('a' + p.x - 1), static_cast<char>('a' + p.y - 1)};
 }
 
-RecordText WriteSgf(const GameState& game) {
+RecordText WriteSgf(const GameState& game, Charset charset) {
     RecordText out;
     const int n = game.boardSize;
     const std::string event =
         game.settings.headerLines.empty() ? "" : game.settings.headerLines.front();
-    out.emplace_back("(;");
+    out.push_back("(;GM[1]FF[4]CA[" + std::string(CharsetLabel(charset)) + "]AP[" +
+                  std::string(kSgfApplication) + "]");
     out.push_back("EV[" + escapeValue(event) + "]");
     out.push_back("PW[" + escapeValue(game.whiteName) + "]");
     out.push_back("PB[" + escapeValue(game.blackName) + "]");
@@ -269,29 +240,26 @@ RecordText WriteSgf(const GameState& game) {
         const char* colour = ColourOfMove(game, m) == Colour::Black ? ";B[" : ";W[";
         out.push_back(colour + SgfPoint(p, n) + "]");
     }
-    out.emplace_back(";)");
+    out.emplace_back(")");
     return out;
 }
 
+RecordResult ReadSgfBytes(std::string_view bytes, GameState& game) {
+    return readSgfSource(sourceOf(bytes), game);
+}
+
 RecordResult ReadSgf(const RecordText& text, GameState& game) {
-    std::string joined;
+    SgfSource source;
     for (const std::string& line : text) {
-        joined += line;
-        joined += '\n';
+        source.bytes += line;
+        source.bytes += '\n';
     }
-    const SgfMainLine tree = ParseSgfMainLine(joined);
-    if (!tree.error.empty()) {
-        return {tree.error};
-    }
-    if (tree.nodes.empty()) {
-        return {"SGFの棋譜に節がありません"};
-    }
-    try {
-        SgfInterpreter(game).read(tree.nodes);
-    } catch (const std::exception& error) {
-        return {error.what()};
-    }
-    return {};
+    return readSgfSource(source, game);
+}
+
+RecordText SgfFileLines(std::string_view bytes) {
+    const SgfSource source = sourceOf(bytes);
+    return SplitLines(DecodeCharsetLenient(source.bytes, source.charset));
 }
 
 }  // namespace kestrow

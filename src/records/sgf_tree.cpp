@@ -45,12 +45,55 @@ std::optional<TreeStart> findTreeStart(std::string_view text) {
     return std::nullopt;
 }
 
-// Reads one value after its "["; pos ends after the closing "]". "\" keeps the next character,
-// and a "\" before a line end removes both.
-std::optional<std::string> readValue(std::string_view text, size_t& pos) {
+bool isUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// True when the tree goes on at pos, just after a "]": a further value, a node, a variation, the
+// end of the tree or a property name followed by its value.
+bool treeGoesOn(std::string_view text, size_t pos) {
+    pos = skipSpace(text, pos);
+    if (pos >= text.size()) {
+        return true;
+    }
+    const char c = text[pos];
+    if (c == '[' || c == ';') {
+        return true;
+    }
+    if (c == '(') {
+        const size_t next = skipSpace(text, pos + 1);
+        return next < text.size() && text[next] == ';';
+    }
+    if (c == ')') {
+        const size_t next = skipSpace(text, pos + 1);
+        return next >= text.size() || text[next] == '(' || text[next] == ')';
+    }
+    size_t end = pos;
+    bool upper = false;
+    while (end < text.size() && isLetter(text[end])) {
+        upper = upper || isUpper(text[end]);
+        ++end;
+    }
+    end = skipSpace(text, end);
+    return upper && end < text.size() && text[end] == '[';
+}
+
+// Reads one value after its "["; pos ends after the closing "]". "\" keeps the next byte, and a
+// "\" before a line end removes both. The second byte of a two-byte character is kept with it
+// (see ParseSgfMainLine).
+std::optional<std::string> readValue(std::string_view text, size_t& pos, Charset charset) {
     std::string value;
     while (pos < text.size()) {
         const char c = text[pos++];
+        if (StartsTwoByteCharacter(charset, static_cast<unsigned char>(c)) && pos < text.size()) {
+            const char second = text[pos];
+            if (second != ']' || !treeGoesOn(text, pos + 1)) {
+                value += c;
+                value += second;
+                ++pos;
+                continue;
+            }
+        }
         if (c == ']') {
             return value;
         }
@@ -90,7 +133,26 @@ const std::string* SgfNode::find(std::string_view id) const {
     return nullptr;
 }
 
-SgfMainLine ParseSgfMainLine(std::string_view text) {
+std::string FindSgfCharsetLabel(std::string_view bytes) {
+    for (size_t at = bytes.find("CA"); at != std::string_view::npos;
+         at = bytes.find("CA", at + 1)) {
+        if (at > 0 && isUpper(bytes[at - 1])) {
+            continue;
+        }
+        const size_t open = skipSpace(bytes, at + 2);
+        if (open >= bytes.size() || bytes[open] != '[') {
+            continue;
+        }
+        const size_t close = bytes.find(']', open + 1);
+        if (close == std::string_view::npos) {
+            return {};
+        }
+        return std::string(bytes.substr(open + 1, close - open - 1));
+    }
+    return {};
+}
+
+SgfMainLine ParseSgfMainLine(std::string_view text, Charset charset) {
     SgfMainLine result;
     const std::optional<TreeStart> start = findTreeStart(text);
     if (!start) {
@@ -133,7 +195,7 @@ SgfMainLine ParseSgfMainLine(std::string_view text) {
             for (size_t next = skipSpace(text, pos); next < text.size() && text[next] == '[';
                  next = skipSpace(text, pos)) {
                 pos = next + 1;
-                std::optional<std::string> value = readValue(text, pos);
+                std::optional<std::string> value = readValue(text, pos, charset);
                 if (!value) {
                     result.error = "SGFの値が \"]\" で閉じられていません";
                     return result;

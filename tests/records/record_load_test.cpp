@@ -243,7 +243,8 @@ TEST_F(RecordFolder, SaveWritesTheFormatOfTheExtension) {
     const std::string sgf = (m_folder / "g.sgf").string();
     ASSERT_TRUE(SaveRecordFile(game, {}, sgf, text).ok());
     EXPECT_EQ(test::ReadFileBytes(sgf),
-              "(;\r\nEV[]\r\nPW[]\r\nPB[]\r\nSZ[9]KM[0]\r\n;B[gg]\r\n;W[jj]\r\n;)\r\n");
+              "(;GM[1]FF[4]CA[Shift_JIS]AP[Kestrow:1.54]\r\nEV[]\r\nPW[]\r\nPB[]\r\n"
+              "SZ[9]KM[0]\r\n;B[cc]\r\n;W[]\r\n)\r\n");
     text = {"kept as it is"};
     const std::string other = (m_folder / "g.txt").string();
     ASSERT_TRUE(SaveRecordFile(game, {}, other, text).ok());

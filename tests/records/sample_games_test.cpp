@@ -1,6 +1,6 @@
 // The real games of the shared sample: each opens with "kestrow-tool show" on the reference
-// position (turned half a turn by the program's SGF point encoding), survives a trip through IG1,
-// and no file of the samples crashes the readers.
+// position, as every other Go program shows it, survives a trip through IG1, and no file of the
+// samples crashes the readers.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -31,12 +31,12 @@ std::filesystem::path sampleFolder() {
         GTEST_SKIP() << "../shared/data/sgf-sample is not beside the project"; \
     }
 
-// What "show" should print for a reference: the rows turned half a turn.
+// What "show" should print for a reference: its rows as they stand, the top edge first.
 std::string expectedShow(const test::ReferencePosition& reference) {
     std::string text = "prisoners " + std::to_string(reference.capturedByBlack) + " " +
                        std::to_string(reference.capturedByWhite) + "\n";
-    for (auto row = reference.rows.rbegin(); row != reference.rows.rend(); ++row) {
-        text += std::string(row->rbegin(), row->rend()) + "\n";
+    for (const std::string& row : reference.rows) {
+        text += row + "\n";
     }
     return text;
 }

@@ -63,7 +63,7 @@ TEST_F(Tool, ShowPrintsLabelPrisonersAndTheBoard) {
     const std::string sgf = write("g.sgf", "(;SZ[5];B[cc];W[dc];B[bb];W[cb];B[ab];W[ca])");
     const ToolRun all = run({"show", sgf});
     EXPECT_EQ(all.code, 0) << all.err;
-    EXPECT_EQ(all.out, "白6手：C5まで\nprisoners 0 0\n.....\n.....\n.OX..\n..OXX\n..O..\n");
+    EXPECT_EQ(all.out, "白6手：C1まで\nprisoners 0 0\n..O..\nXXO..\n..XO.\n.....\n.....\n");
     const ToolRun early = run({"show", sgf, "--move", "1"});
     EXPECT_EQ(early.out, "黒1手：C3まで\nprisoners 0 0\n.....\n.....\n..X..\n.....\n.....\n");
     const ToolRun turned = run({"show", sgf, "--move", "1", "--orientation", "2"});
@@ -85,12 +85,12 @@ TEST_F(Tool, ConvertGoesThroughIg1AndSgf) {
     const std::string sgf = write("in.sgf", "(;PB[黒太郎]SZ[9]KM[6.5];B[cc];W[gg];B[])");
     ASSERT_EQ(run({"convert", sgf, path("out.IG1")}).code, 0);
     const std::string ig1 = kestrow::test::ReadFileBytes(path("out.IG1"));
-    EXPECT_NE(ig1.find("INT 9 0\r\nMOV \r\n G07 C03 A00 -0\r\n"), std::string::npos);
+    EXPECT_NE(ig1.find("INT 9 0\r\nMOV \r\n C03 G07 A00 -0\r\n"), std::string::npos);
     EXPECT_NE(ig1.find("\x8d\x95\x91\xbe\x98\x59"), std::string::npos);  // 黒太郎 in CP932
     ASSERT_EQ(run({"convert", path("out.IG1"), path("back.sgf")}).code, 0);
     EXPECT_EQ(kestrow::test::ReadFileBytes(path("back.sgf")),
-              "(;\r\nEV[]\r\nPW[]\r\nPB[\x8d\x95\x91\xbe\x98\x59]\r\nSZ[9]KM[6.5]\r\n;B[cc]\r\n"
-              ";W[gg]\r\n;B[jj]\r\n;)\r\n");
+              "(;GM[1]FF[4]CA[Shift_JIS]AP[Kestrow:1.54]\r\nEV[]\r\nPW[]\r\n"
+              "PB[\x8d\x95\x91\xbe\x98\x59]\r\nSZ[9]KM[6.5]\r\n;B[cc]\r\n;W[gg]\r\n;B[]\r\n)\r\n");
 }
 
 TEST_F(Tool, BadInputExitsOneWithOneLineAndWritesNothing) {

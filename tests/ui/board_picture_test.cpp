@@ -39,18 +39,14 @@ ToolRun RunTool(const QStringList& arguments) {
 // The stones of a position as rows of '.', 'X', 'O', top row first.
 using Rows = std::vector<std::string>;
 
-// The reference position of a sample game as the program shows it: turned half a turn by the
-// program's SGF point encoding.
+// The reference position of a sample game as the program shows it: as it stands, since SGF
+// points are read as the standard has them.
 std::optional<Rows> ReferenceView(const std::filesystem::path& sample, const std::string& name) {
     const auto reference = test::ReadReferencePosition(sample / "refs" / (name + ".final.txt"));
     if (!reference) {
         return std::nullopt;
     }
-    Rows rows;
-    for (auto row = reference->rows.rbegin(); row != reference->rows.rend(); ++row) {
-        rows.emplace_back(row->rbegin(), row->rend());
-    }
-    return rows;
+    return reference->rows;
 }
 
 // The view point of the record's last move, as the program loads the record.

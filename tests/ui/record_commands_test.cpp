@@ -40,6 +40,7 @@ class ScriptedHost : public RecordFileHost {
         return overwrite;
     }
     void showError(const std::string& message) override { errors.push_back(message); }
+    void showNotice(const std::string& message) override { notices.push_back(message); }
     std::optional<std::string> chooseOpenFile(const std::string& filter, const std::string& folder,
                                               const std::string& fileName) override {
         dialogs.push_back("open|" + filter + "|" + folder + "|" + fileName);
@@ -79,7 +80,7 @@ class ScriptedHost : public RecordFileHost {
     bool modified = false, commentChanged = false, overwrite = true;
     bool blackDown = false, whiteDown = false;
     Answer nextAnswer = Answer::No;
-    std::vector<std::string> comment, questions, errors, dialogs;
+    std::vector<std::string> comment, questions, errors, dialogs, notices;
     std::deque<std::string> openAnswers;
     std::deque<SaveChoice> saveAnswers;
     std::string firstFolder;
@@ -442,6 +443,65 @@ TEST_F(RecordCommandsTest, RevertToSavedReopensTheLatestFile) {
     m_host.setTitle(path("other.IG1"));
     m_commands->revertToSaved();
     EXPECT_EQ(m_game.lastMove, 2);
+}
+
+TEST_F(RecordCommandsTest, Ig1AsksBeforeLosingTheStartingPosition) {
+    write("placed.sgf", "(;SZ[9]AB[cc][gg]AW[cg];W[ee])");
+    ASSERT_TRUE(m_commands->openRecordFile(path("placed.sgf")));
+    m_host.modified = true;
+    m_host.overwrite = false;  // Cancel
+    m_host.saveAnswers.push_back({path("placed.IG1"), kSaveTypeIg1});
+    EXPECT_FALSE(m_commands->saveRecordAs());
+    EXPECT_EQ(m_host.questions, std::vector<std::string>{kIg1StartingPositionQuestion});
+    EXPECT_FALSE(fs::exists(m_dir / "placed.IG1"));
+    EXPECT_EQ(m_host.title(), path("placed.sgf"));
+    EXPECT_TRUE(m_host.modified);
+
+    m_host.overwrite = true;
+    m_host.saveAnswers.push_back({path("placed.IG1"), kSaveTypeIg1});
+    EXPECT_TRUE(m_commands->saveRecordAs());
+    EXPECT_TRUE(fs::exists(m_dir / "placed.IG1"));
+    // SGF keeps the position and asks nothing.
+    m_host.questions.clear();
+    m_host.saveAnswers.push_back({path("again.SGF"), kSaveTypeSgf});
+    EXPECT_TRUE(m_commands->saveRecordAs());
+    EXPECT_EQ(m_host.questions, std::vector<std::string>{});
+}
+
+TEST_F(RecordCommandsTest, NamesCp932CannotHoldAreSavedAsUtf8WhenTheUserAgrees) {
+    m_game.blackName = "이세돌";
+    play({{4, 4}});
+    m_host.overwrite = false;
+    m_host.saveAnswers.push_back({path("korean.IG1"), kSaveTypeIg1});
+    EXPECT_FALSE(m_commands->saveRecordAs());
+    ASSERT_EQ(m_host.questions.size(), 1u);
+    EXPECT_EQ(
+        m_host.questions[0],
+        "'이' はShift-JISで表せない文字です。\r\nUTF-8で保存しますか？（Kestrowでは読み込めます）");
+    EXPECT_FALSE(fs::exists(m_dir / "korean.IG1"));
+
+    m_host.overwrite = true;
+    m_host.saveAnswers.push_back({path("korean.IG1"), kSaveTypeIg1});
+    ASSERT_TRUE(m_commands->saveRecordAs());
+    EXPECT_NE(test::ReadFileBytes(m_dir / "korean.IG1").find("黒番:이세돌\r\n"), std::string::npos);
+    m_game = GameState();
+    m_game.events = &m_events;
+    ASSERT_TRUE(m_commands->openRecordFile(path("korean.IG1")));
+    EXPECT_EQ(m_game.blackName, "이세돌");
+
+    // SGF says CA[UTF-8] and needs no question.
+    m_host.questions.clear();
+    m_host.saveAnswers.push_back({path("korean.SGF"), kSaveTypeSgf});
+    ASSERT_TRUE(m_commands->saveRecordAs());
+    EXPECT_EQ(m_host.questions, std::vector<std::string>{});
+    EXPECT_TRUE(test::ReadFileBytes(m_dir / "korean.SGF").starts_with("(;GM[1]FF[4]CA[UTF-8]"));
+}
+
+TEST_F(RecordCommandsTest, OpeningTellsWhichMovesCouldNotBePlayed) {
+    write("twice.IG1", "INT 19 0\r\nMOV \r\n Q04 Q04 D16 D04 -0\r\n");
+    ASSERT_TRUE(m_commands->openRecordFile(path("twice.IG1")));
+    EXPECT_EQ(m_host.notices, std::vector<std::string>{"打てない手を飛ばしました（2手目）"});
+    EXPECT_EQ(m_game.currentMove, 4);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/navigation.h"
 #include "engine/players.h"
 #include "records/history.h"
+#include "records/ig1.h"
 #include "records/record_load.h"
 #include "records/record_text.h"
 #include "text/cp932.h"
@@ -58,7 +59,8 @@ void RecordFileCommands::openCommand() {
 bool RecordFileCommands::openRecordFile(const std::string& path) {
     const std::string savedTitle = m_host.title();
     std::vector<std::string> comment = m_host.commentLines();
-    if (const RecordResult result = OpenRecordFile(m_game, m_text, comment, path); !result.ok()) {
+    const RecordResult result = OpenRecordFile(m_game, m_text, comment, path);
+    if (!result.ok()) {
         m_host.setTitle(savedTitle);
         m_host.showError(result.error);
         return false;
@@ -75,6 +77,9 @@ bool RecordFileCommands::openRecordFile(const std::string& path) {
     m_currentFolder = CutToCp932Bytes(FolderOf(path), kMaxTextBytes);
     if (m_game.settings.textBoardStyle == 0) {
         m_game.settings.textBoardStyle = m_host.defaultTextBoardStyle();
+    }
+    if (!result.notice.empty()) {
+        m_host.showNotice(result.notice);
     }
     return true;
 }
@@ -122,8 +127,14 @@ bool RecordFileCommands::saveRecord() {
 
 bool RecordFileCommands::saveRecordTo(const std::string& restoreTitle) {
     const std::string path = m_host.title();
+    bool utf8Allowed = false;
+    if (!confirmSaveForm(path, utf8Allowed)) {
+        m_host.setTitle(restoreTitle);
+        return false;
+    }
     TruncateAfterCurrent(m_game);
-    if (const RecordResult result = SaveRecordFile(m_game, m_host.commentLines(), path, m_text);
+    if (const RecordResult result =
+            SaveRecordFile(m_game, m_host.commentLines(), path, m_text, utf8Allowed);
         !result.ok()) {
         m_host.setTitle(restoreTitle);
         m_host.setRecordModified(true);
@@ -137,6 +148,25 @@ bool RecordFileCommands::saveRecordTo(const std::string& restoreTitle) {
     }
     AddToHistory(m_history, path);
     m_host.historyChanged();
+    return true;
+}
+
+bool RecordFileCommands::confirmSaveForm(const std::string& path, bool& utf8Allowed) {
+    const std::optional<RecordFormat> format = RecordFormatOfPath(path);
+    if (format == RecordFormat::Ig1 && !Ig1HoldsStartingPosition(m_game) &&
+        !m_host.askYesCancel(kIg1StartingPositionQuestion)) {
+        return false;
+    }
+    // SGF says its set in CA[] and is saved in UTF-8 without asking.
+    const RecordFileForm form = RecordFileFormOf(m_game, m_host.commentLines(), format, m_text);
+    if (form.utf8 && format != RecordFormat::Sgf) {
+        std::string question = kUtf8SaveQuestion;
+        question.replace(question.find("%s"), 2, form.unencodable);
+        if (!m_host.askYesCancel(question)) {
+            return false;
+        }
+        utf8Allowed = true;
+    }
     return true;
 }
 

@@ -23,6 +23,14 @@ struct SaveChoice {
 inline constexpr const char* kUnsavedQuestion = "棋譜が変更されています。\r\n保存しますか？";
 inline constexpr const char* kOverwriteQuestion =
     "同名のファイルがあります。\r\n上書き保存しますか？";
+inline constexpr const char* kIg1StartingPositionQuestion =
+    "この棋譜の初期配置（置石の位置や白番から打つこと）はIG1形式では保存できません。\r\n"
+    "IG1形式で保存すると、開き直したときに違う棋譜になります（SGF形式をお勧めします）。\r\n"
+    "IG1形式で保存しますか？";
+// The question before saving a record CP932 cannot hold in UTF-8; %s is the first such character.
+inline constexpr const char* kUtf8SaveQuestion =
+    "'%s' はShift-JISで表せない文字です。\r\n"
+    "UTF-8で保存しますか？（Kestrowでは読み込めます）";
 inline constexpr const char* kOpenFilter = "棋譜ﾌｧｲﾙ (*.IG1,*.SGF)|*.IG1;*.SGF";
 inline constexpr const char* kSaveFilter = "IG1ﾌｧｲﾙ(*.IG1)|*.IG1|SGFﾌｧｲﾙ(*.SGF)|*.SGF";
 
@@ -44,6 +52,8 @@ class RecordFileHost {
     virtual Answer askYesNoCancel(const std::string& question) = 0;
     virtual bool askYesCancel(const std::string& question) = 0;
     virtual void showError(const std::string& message) = 0;
+    // A notice after a command that worked, such as the moves a record could not play.
+    virtual void showNotice(const std::string& /*message*/) {}
     // The file dialogs with filters in the "name|*.a;*.b" form; nullopt when cancelled.
     virtual std::optional<std::string> chooseOpenFile(const std::string& filter,
                                                       const std::string& folder,
@@ -109,6 +119,10 @@ class RecordFileCommands {
 
   private:
     bool saveRecordTo(const std::string& restoreTitle);
+    // The questions before a save that would not be faithful: IG1 without the record's starting
+    // position, or UTF-8 for a record CP932 cannot hold (SGF needs no question). False when the
+    // user cancelled; utf8Allowed tells whether UTF-8 was agreed to.
+    bool confirmSaveForm(const std::string& path, bool& utf8Allowed);
 
     GameState& m_game;
     HistoryList& m_history;

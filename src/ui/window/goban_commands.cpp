@@ -185,6 +185,10 @@ void GobanCommands::showError(const std::string& message) {
     m_window.showError(q(message));
 }
 
+void GobanCommands::showNotice(const std::string& message) {
+    m_window.showInformation(q(message));
+}
+
 std::optional<std::string> GobanCommands::chooseOpenFile(const std::string& filter,
                                                          const std::string& folder,
                                                          const std::string& fileName) {

@@ -84,6 +84,7 @@ class GobanCommands : public QObject,
     Answer askYesNoCancel(const std::string& question) override;
     bool askYesCancel(const std::string& question) override;
     void showError(const std::string& message) override;
+    void showNotice(const std::string& message) override;
     std::optional<std::string> chooseOpenFile(const std::string& filter, const std::string& folder,
                                               const std::string& fileName) override;
     std::optional<SaveChoice> chooseSaveFile(const std::string& filter, const std::string& folder,

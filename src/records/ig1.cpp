@@ -59,24 +59,41 @@ const std::array<KeyField, 15>& keyFields() {
     return fields;
 }
 
-// A header, footer or comment line that begins, after its leading blanks, with one of these
-// would be taken for a section head or the size line.
-bool looksLikeMarker(std::string_view line) {
-    const size_t first = line.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return false;
+constexpr std::string_view kMarkers[] = {"INT", "#H", "#F", "#C"};
+
+// A line a reader would take for a section head or the size line.
+bool beginsWithMarker(std::string_view line) {
+    for (const std::string_view marker : kMarkers) {
+        if (startsWith(line, marker)) {
+            return true;
+        }
     }
-    const std::string_view rest = line.substr(first);
-    return startsWith(rest, "INT") || startsWith(rest, "#H") || startsWith(rest, "#F") ||
-           startsWith(rest, "#C");
+    return false;
 }
 
+// A marker standing as a word: followed by the end of the line, a blank or a control character.
+bool beginsWithMarkerWord(std::string_view line) {
+    for (const std::string_view marker : kMarkers) {
+        if (startsWith(line, marker) && (line.size() == marker.size() ||
+                                         static_cast<unsigned char>(line[marker.size()]) <= 0x20)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The writer puts one blank before a header, footer or comment line that begins with a marker,
+// so no reader takes it for a section head or the size line.
 std::string escapeLine(const std::string& line) {
-    return looksLikeMarker(line) ? " " + line : line;
+    return beginsWithMarker(line) ? " " + line : line;
 }
 
+// The reader takes that blank off again only where the writer can have put it: exactly one blank
+// before a marker word. Lines from other writers ("  INT. title", " #F-line") keep their blanks.
 std::string unescapeLine(const std::string& line) {
-    return (startsWith(line, " ") && looksLikeMarker(line)) ? line.substr(1) : line;
+    const bool escaped =
+        startsWith(line, " ") && beginsWithMarkerWord(std::string_view(line).substr(1));
+    return escaped ? line.substr(1) : line;
 }
 
 void writeSection(RecordText& out, const char* head, const std::vector<std::string>& lines) {

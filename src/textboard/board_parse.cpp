@@ -12,17 +12,11 @@ namespace kestrow {
 
 namespace {
 
-// The other common Shift-JIS table reads 0x817C and 0x8162 as these; they are the same
-// characters as "－" and "｜".
+// The other common Shift-JIS table reads 0x817C as U+2212: the same character as "－". Only
+// characters CP932 writes as the same byte count as one symbol; "‖" (U+2016) is 0x8161 "∥",
+// not the edge "｜" (0x8162).
 char32_t Normalised(char32_t c) {
-    switch (c) {
-        case U'\u2212':
-            return U'－';
-        case U'\u2016':
-            return U'｜';
-        default:
-            return c;
-    }
+    return c == U'\u2212' ? U'－' : c;
 }
 
 bool IsBoardSymbol(char32_t c) {

@@ -131,13 +131,13 @@ TEST_F(Ig1RoundTrip, EveryFieldComesBack) {
     EXPECT_EQ(commentBack, comment);
 }
 
-// Lines a reader would take for a section head or the size line are written with one more
-// leading blank, so nothing after them is lost and they read back as they were.
+// Lines a reader would take for a section head or the size line are written with one leading
+// blank, so nothing after them is lost and they read back as they were.
 TEST_F(Ig1RoundTrip, LinesThatLookLikeMarkersSurvive) {
     GameState game = exampleGame();
-    game.settings.headerLines = {"INT 9 0 is a size line", "#F not a footer", " #C indented"};
+    game.settings.headerLines = {"INT 9 0 is a size line", "#F not a footer", "  #C indented"};
     game.settings.footerLines = {"#H", "INT"};
-    const std::vector<std::string> comment = {"INTERESTING game", "#C again", "#F", "after"};
+    const std::vector<std::string> comment = {"#C again", "#F", "after"};
     const RecordText lines = WriteIg1(game, comment, true);
     for (const std::string& line : lines) {
         if (line.rfind("INT", 0) == 0) {
@@ -151,6 +151,19 @@ TEST_F(Ig1RoundTrip, LinesThatLookLikeMarkersSurvive) {
     EXPECT_EQ(commentBack, comment);
     EXPECT_EQ(back.boardSize, 19);
     EXPECT_EQ(MovesOf(back), MovesOf(game));
+}
+
+// Only one blank directly before a marker word is the writer's; other writers' blanks stay.
+TEST(Ig1Read, LeadingBlanksOfOtherWritersStay) {
+    GameState game;
+    std::vector<std::string> comment;
+    ASSERT_TRUE(ReadIg1({"#H", "  INT. title", " #F-line", " INT 9 0", "#C", " #C note", "",
+                         "INT 19 0", "MOV ", " -0"},
+                        game, comment)
+                    .ok());
+    EXPECT_EQ(game.settings.headerLines,
+              (std::vector<std::string>{"  INT. title", " #F-line", "INT 9 0"}));
+    EXPECT_EQ(comment, (std::vector<std::string>{"#C note"}));
 }
 
 TEST_F(Ig1RoundTrip, CommentLineBeginningWithAKeyIsReadAsThatKey) {

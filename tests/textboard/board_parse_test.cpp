@@ -170,6 +170,18 @@ TEST(TextBoardParse, CornerCutFromTheLowerRightFindsItsPlaceByTheEdges) {
     EXPECT_EQ(parsed.stones, expected);
 }
 
+// "‖" is CP932's "∥", not the edge "｜"; "−" (U+2212) is CP932's "－".
+TEST(TextBoardParse, OnlyCharactersOfTheSameCp932ByteCountAsTheSameSymbol) {
+    const auto parse = [](const std::string& edge, const std::string& bottom) {
+        return ParseTextBoard(Lines({"＋＋●＋" + edge, "＋○＋＋" + edge, bottom + bottom + "・"}),
+                              19)
+            .stones;
+    };
+    const std::vector<TextBoardStone> byTheEdges = parse("｜", "－－");
+    EXPECT_EQ(parse("｜", "−−"), byTheEdges);
+    EXPECT_NE(parse("‖", "－－"), byTheEdges);
+}
+
 TEST(TextBoardParse, CornerCutFromTheUpperLeftFindsItsPlaceByTheEdges) {
     const ParsedTextBoard parsed = ParseTextBoard(Lines({"┌┬┬┬", "├┼●┼", "├○┼┼", "├┼┼┼"}), 19);
     const std::vector<TextBoardStone> expected = {{{3, 2}, true}, {{2, 3}, false}};

@@ -10,7 +10,6 @@
 #include "ui/window/goban_commands.h"
 #include "ui/window/link_commands.h"
 #include "ui/window/main_window.h"
-#include "ui/window/memo_commands.h"
 
 namespace {
 
@@ -45,8 +44,6 @@ int main(int argc, char** argv) {
     kestrow::GameState game;
     kestrow::TGoban window(game);
     kestrow::GobanCommands& commands = window.commands();
-    // The text board, report and clipboard board commands with the memo editor.
-    new kestrow::MemoCommands(window, commands.files());
     // The link with the communication program and the outside engine; owned by the window.
     new kestrow::LinkCommands(window, commands);
     FirstPaintQuit firstPaint;

@@ -56,7 +56,7 @@ class MemoCommandsTest : public QObject {
             return m_answer;
         };
         m_commands->setFileDialogs(std::move(dialogs));
-        m_memo = new MemoCommands(*m_window, m_commands->files());
+        m_memo = &m_window->memoCommands();
         m_questions.clear();
         m_answer = Answer::Cancel;
         m_game->boardSize = 5;

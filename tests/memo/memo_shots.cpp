@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
     Settings settings = DefaultSettings(DataFolder());
     settings.textBoardStyle = 2;
     TGoban window(game, settings);
-    auto* commands = new GobanCommands(window);
-    auto* memo = new MemoCommands(window, commands->files());
+    MemoCommands* memo = &window.memoCommands();
     const Point moves[] = {{16, 4}, {4, 16}, {17, 16}, {4, 4}, {15, 17}, {3, 6}, {10, 4}, {6, 3}};
     for (int i = 0; i < 8; ++i) {
         MakeMove(game, moves[i], i, MoveSource::LocalUser);

@@ -19,6 +19,7 @@
 #include "ui/board/qt_convert.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/window/goban_commands.h"
+#include "ui/window/memo_commands.h"
 #include "ui/window/toolbar_icons.h"
 #include "ui/window/window_events.h"
 
@@ -45,6 +46,7 @@ TGoban::TGoban(GameState& game, Settings settings, QWidget* parent)
     startUp();
     connectCommands();
     m_commands = new GobanCommands(*this);
+    m_memoCommands = new MemoCommands(*this, m_commands->files());
 }
 
 TGoban::~TGoban() {

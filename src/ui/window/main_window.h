@@ -24,6 +24,7 @@ namespace kestrow {
 
 class BoardWidget;
 class GobanCommands;
+class MemoCommands;
 class HelpWindow;
 class WindowEvents;
 
@@ -89,6 +90,8 @@ class TGoban : public QMainWindow {
     void openCommandLine(const QStringList& arguments);
     // The file, new-game, settings, replay and clock commands, made and owned by the window.
     GobanCommands& commands() { return *m_commands; }
+    // The text board, report and clipboard board commands with the memo editor, made at start-up.
+    MemoCommands& memoCommands() { return *m_memoCommands; }
 
     // Connects a command that another part of the program provides to its menu item (and toolbar
     // button) and enables them; until then they are greyed.
@@ -162,6 +165,7 @@ class TGoban : public QMainWindow {
     RandomDraw m_random;
     std::unique_ptr<WindowEvents> m_events;
     GobanCommands* m_commands = nullptr;
+    MemoCommands* m_memoCommands = nullptr;
 
     BoardWidget* m_board = nullptr;
     SidePanel* m_side = nullptr;

@@ -10,8 +10,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include "ui/dialogs/help_window.h"
+#include "ui/dialogs/new_game_dialog.h"
+#include "ui/window/goban_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/menus.h"
 
@@ -153,6 +156,32 @@ class HelpWindowTest : public QObject {
         QCOMPARE(window.helpWindow()->browser()->source().fragment(), QStringLiteral("15"));
         QVERIFY(!file->isVisible());
         QVERIFY(window.isVisible());  // F1 on "終了(&X)" explains it and does not run it
+    }
+
+    // F1 in a modal dialog opens its topic in a help window that the dialog does not block.
+    void f1InADialogOpensItsTopic() {
+        GameState game;
+        TGoban window(game, Settings{});
+        GobanCommands* commands = &window.commands();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TShinkiForm& dialog = commands->newGameDialog();
+        bool checked = false;
+        QTimer::singleShot(100, &dialog, [&] {
+            QTest::keyClick(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog,
+                            Qt::Key_F1);
+            HelpWindow* help = window.helpWindow();
+            checked = help != nullptr && help->isVisible() &&
+                      help->browser()->source().fragment() == QStringLiteral("64") &&
+                      help->parentWidget() == &dialog;
+            dialog.cancelButton->click();
+        });
+        window.menus().newGame->trigger();
+        QVERIFY(checked);
+
+        QTest::keyClick(window.moveLabel(), Qt::Key_F1);
+        QCOMPARE(window.helpWindow()->browser()->source().fragment(), QStringLiteral("46"));
+        QCOMPARE(window.helpWindow()->parentWidget(), &window);
     }
 };
 

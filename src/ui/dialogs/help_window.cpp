@@ -15,6 +15,7 @@ namespace kestrow {
 namespace {
 
 const QString kPageName = QStringLiteral("KestrowHelp.html");
+const char* const kHelpTopicProperty = "helpContext";
 
 QToolButton* navigationButton(QWidget* parent, const QString& caption, const QKeySequence& key,
                               const QString& hint) {
@@ -34,6 +35,14 @@ bool isOutsideLink(const QUrl& url) {
 }
 
 }  // namespace
+
+void SetHelpTopic(QWidget* window, int topic) {
+    window->setProperty(kHelpTopicProperty, topic);
+}
+
+int HelpTopicOf(const QWidget* window) {
+    return window == nullptr ? 0 : window->property(kHelpTopicProperty).toInt();
+}
 
 QUrl HelpPageUrl() {
     for (const QString& path :

@@ -10,6 +10,10 @@ class QTextBrowser;
 
 namespace kestrow {
 
+// A window's own help topic, opened by F1 anywhere in it (0: none).
+void SetHelpTopic(QWidget* window, int topic);
+int HelpTopicOf(const QWidget* window);
+
 // The help page: "KestrowHelp.html" in the current folder, else in the program's data folder,
 // else the copy built into the program, so that help opens on every machine.
 QUrl HelpPageUrl();

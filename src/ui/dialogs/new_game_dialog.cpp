@@ -6,6 +6,7 @@
 
 #include "ui/board/fonts.h"
 #include "ui/board/qt_convert.h"
+#include "ui/dialogs/help_window.h"
 
 namespace kestrow {
 
@@ -69,6 +70,7 @@ void styleColourButton(QPushButton* button, bool down) {
 
 TShinkiForm::TShinkiForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("新規対局"));
+    SetHelpTopic(this, 64);
     QFont font(kPGothic);
     font.setPixelSize(12);
     setFont(font);

@@ -17,6 +17,7 @@
 #include "text/forms.h"
 #include "ui/board/fonts.h"
 #include "ui/board/qt_convert.h"
+#include "ui/dialogs/help_window.h"
 
 namespace kestrow {
 
@@ -196,6 +197,7 @@ void applySettingsForm(const SettingsForm& form, Settings& settings, GameState& 
 
 TIniFileAccess::TIniFileAccess(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("設定"));
+    SetHelpTopic(this, 30);
     setFixedSize(366, 407);
     QFont font(kPGothic);
     font.setPixelSize(12);

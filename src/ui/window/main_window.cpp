@@ -387,10 +387,21 @@ void TGoban::dropEvent(QDropEvent* event) {
 }
 
 void TGoban::openHelpPage(int topic) {
+    // While a dialog is modal, only its own windows take input: the help window goes with it.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr) {
+        owner = this;
+    }
     if (m_help == nullptr) {
-        m_help = new HelpWindow(this);
+        m_help = new HelpWindow(owner);
+    } else if (m_help->parentWidget() != owner) {
+        m_help->setParent(owner, m_help->windowFlags());
     }
     m_help->showTopic(topic);
+}
+
+HelpWindow* TGoban::helpWindow() const {
+    return m_help;
 }
 
 QWidget* TGoban::keyTarget() const {

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSplitter>
 #include <functional>
 #include <memory>
@@ -68,7 +69,7 @@ class TGoban : public QMainWindow {
 
     // The help window on the help page, at the topic's anchor when a topic is given.
     void openHelpPage(int topic = 0);
-    HelpWindow* helpWindow() const { return m_help; }
+    HelpWindow* helpWindow() const;
 
     // Shows the window as the settings say: maximised for "Status" "Maximam", else at the bounds.
     void showAsStored();
@@ -171,8 +172,8 @@ class TGoban : public QMainWindow {
     SidePanel* m_side = nullptr;
     QSplitter* m_splitter = nullptr;
     QMenu* m_boardMenu = nullptr;
-    HelpWindow* m_help = nullptr;  // made when help is first asked for  //
-                                   // "ﾃｷｽﾄ碁盤をメモ帳＆ClipBoardに" outside the board
+    QPointer<HelpWindow> m_help;  // made when help is first asked for; goes with a closed dialog //
+                                  // "ﾃｷｽﾄ碁盤をメモ帳＆ClipBoardに" outside the board
     ToolBars m_bars;
     MainMenus m_menus;
 

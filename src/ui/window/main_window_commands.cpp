@@ -8,6 +8,7 @@
 #include "engine/navigation.h"
 #include "engine/orientation.h"
 #include "ui/board/board_widget.h"
+#include "ui/dialogs/help_window.h"
 #include "ui/window/goban_commands.h"
 #include "ui/window/main_window.h"
 
@@ -424,6 +425,16 @@ bool TGoban::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
+    // F1 in a dialog of the program opens the dialog's own topic.
+    if (widget != nullptr && widget->window() != this && key->key() == Qt::Key_F1 &&
+        key->modifiers() == Qt::NoModifier && HelpTopicOf(widget->window()) > 0) {
+        if (type == QEvent::KeyPress) {
+            openHelpPage(HelpTopicOf(widget->window()));
+        } else {
+            key->accept();
+        }
+        return true;
+    }
     if (widget == nullptr || widget->window() != this) {
         return QMainWindow::eventFilter(watched, event);
     }

@@ -18,7 +18,7 @@ if [ "${2:-}" = deb ]; then
         fail "cpack -G DEB"
     deb=$(ls "$work"/kestrow_*.deb) || fail "no package made"
     depends=$(dpkg-deb -f "$deb" Depends)
-    for needed in libqt6widgets6 libqt6multimedia6 libqt6svg6 \
+    for needed in libqt6widgets6 libqt6printsupport6 libqt6multimedia6 libqt6svg6 \
                   fonts-noto-cjk qt6-translations-l10n; do
         grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
     done

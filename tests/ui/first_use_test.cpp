@@ -13,6 +13,7 @@
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/window/main_window.h"
+#include "ui/window/result_box.h"
 
 namespace kestrow {
 
@@ -189,6 +190,57 @@ class FirstUseTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(s.window.moveLabel()));
         key(Qt::Key_End);
         QCOMPARE(s.game.currentMove, 4);
+    }
+
+    void everyResultStandsWholeInItsBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("points");
+        const char* const texts[] = {"盤面白140目勝ち",
+                                     "盤面黒625目勝ち",
+                                     "盤面黒1234目勝ち",
+                                     "盤面持碁",
+                                     "白0.5目勝ち",
+                                     "黒123.5目勝ち",
+                                     "持碁",
+                                     "黒1e+15目勝ち"};
+        for (const char* text : texts) {
+            for (const int points : {18, 13, 8}) {
+                const QString name =
+                    QStringLiteral("%1 at %2").arg(QString::fromUtf8(text)).arg(points);
+                QTest::newRow(name.toUtf8().constData()) << QString::fromUtf8(text) << points;
+            }
+        }
+    }
+    void everyResultStandsWholeInItsBox() {
+        QFETCH(QString, text);
+        QFETCH(int, points);
+        ResultBox box;
+        box.setResultPoints(points);
+        box.setResult(text);
+        const QRect area = box.textArea();
+        const QFontMetrics metrics(box.resultFont());
+        QVERIFY(metrics.horizontalAdvance(text) <= area.width());
+        QVERIFY(metrics.height() <= area.height());
+        QVERIFY(box.resultFont().pixelSize() <= points * 96 / 72);
+        // The ink of the text lies inside the frame, as wide as the text, on one line.
+        const QImage shot = box.grab().toImage();
+        QRect ink;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (area.contains(x, y) && qGray(shot.pixel(x, y)) < 128) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(area.adjusted(1, 1, -1, -1).contains(ink),
+                 qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())));
+        QVERIFY(ink.width() * 10 >= metrics.horizontalAdvance(text) * 8);
+        QVERIFY(ink.height() <= metrics.height());
     }
 
     void theShutdownQuestionIsTheWarningOfTheOtherCommands() {

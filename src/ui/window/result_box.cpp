@@ -100,9 +100,37 @@ void ResultBox::paintEvent(QPaintEvent*) {
     p.fillRect(rect().adjusted(1, 1, -1, -1), Qt::white);
     style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &p, this);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(PixelFont(kPGothic, pointsToPixels(m_points)));
+    p.setFont(resultFont());
     p.setPen(Qt::black);
-    p.drawText(rect().adjusted(3, 2, -3, -2), Qt::AlignCenter | Qt::TextWordWrap, m_text);
+    p.drawText(textArea(), Qt::AlignCenter | Qt::TextSingleLine, m_text);
+}
+
+QRect ResultBox::textArea() const {
+    return rect().adjusted(3, 2, -3, -2);
+}
+
+QFont ResultBox::resultFont() const {
+    // The chosen size, made smaller only as far as the text needs to stand whole on one line
+    // inside the frame: the longest results ("盤面白140目勝ち") are wider than the box at 18
+    // points.
+    const QRect area = textArea();
+    int pixels = pointsToPixels(m_points);
+    QFont font = PixelFont(kPGothic, pixels);
+    constexpr int kSmallest = 6;
+    while (pixels > kSmallest) {
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(m_text) <= area.width() &&
+            metrics.height() <= area.height()) {
+            break;
+        }
+        font.setPixelSize(--pixels);
+    }
+    // A result longer than any count gives (a komi of many digits) is narrowed to fit.
+    const int width = QFontMetrics(font).horizontalAdvance(m_text);
+    if (width > area.width()) {
+        font.setStretch(std::max(1, area.width() * 100 / width));
+    }
+    return font;
 }
 
 void ResultBox::mousePressEvent(QMouseEvent* event) {

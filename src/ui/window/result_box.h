@@ -26,6 +26,10 @@ class ResultBox : public QWidget {
     // Point size of the result text.
     void setResultPoints(int points);
     int resultPoints() const { return m_points; }
+    // The font the result is drawn in: the point size chosen, smaller where the text needs it.
+    QFont resultFont() const;
+    // Inside the frame: where the result stands.
+    QRect textArea() const;
 
     // In a game over the link the box holds a one-line message to the partner, typed over it.
     void setMessageEditable(bool editable);

@@ -50,14 +50,18 @@ void DrawOutlinedSquare(QPainter& p, const PixelRect& box, const QColor& fill) {
     p.drawRect(QRect(box.left, box.top, box.width - 1, box.height - 1));
 }
 
-void DrawNumber(QPainter& p, const BoardGeometry& g, const BoardLook& look, int move, Point at) {
+// The move number on its opaque ground; `inverted` swaps text and ground colours, and the ground
+// also covers `alsoCover` (the last-move mark's square).
+void DrawNumber(QPainter& p, const BoardGeometry& g, const BoardLook& look, int move, Point at,
+                bool inverted = false, const QRect& alsoCover = {}) {
     const int code = (move % 2 == 1) ? kFirstMover : kSecondMover;
     const PixelPoint origin = NumberOrigin(g, move, at.x, at.y);
     const QString text = QString::number(move);
     const QFontMetrics metrics = p.fontMetrics();
-    p.fillRect(QRect(origin.x, origin.y, metrics.horizontalAdvance(text), metrics.height()),
-               look.stones[code]);
-    p.setPen(look.stones[3 - code]);
+    const QRect ground =
+        QRect(origin.x, origin.y, metrics.horizontalAdvance(text), metrics.height()) | alsoCover;
+    p.fillRect(ground, look.stones[inverted ? 3 - code : code]);
+    p.setPen(look.stones[inverted ? code : 3 - code]);
     p.drawText(QPoint(origin.x, origin.y + metrics.ascent()), text);
 }
 
@@ -109,11 +113,15 @@ void DrawLastMoveMark(QPainter& p, const BoardGeometry& g, const GameState& game
     if (k != kFirstMover && k != kSecondMover) {
         return;
     }
-    p.fillRect(ToQRect(MarkBox(g, at.x, at.y)), look.stones[shown ? 3 - k : k]);
+    const QRect mark = ToQRect(MarkBox(g, at.x, at.y));
     if (game.showNumbers && NumberFontPoints(g) > 0) {
+        // With numbers the mark blinks as the number in swapped colours on one ground that covers
+        // the mark's square, so no edge of the square is left beside a narrow number.
         p.setFont(PointFont(look.labelFamily, NumberFontPoints(g)));
-        DrawNumber(p, g, look, game.currentMove, at);
+        DrawNumber(p, g, look, game.currentMove, at, shown, mark);
+        return;
     }
+    p.fillRect(mark, look.stones[shown ? 3 - k : k]);
 }
 
 void DrawCountingMarks(QPainter& p, const BoardGeometry& g, const GameState& game,

@@ -96,8 +96,29 @@ TEST(BoardGeometry, MarksAndNumbers) {
     EXPECT_EQ(NumberOrigin(g, 100, 4, 3), (PixelPoint{70 - 10, 45}));
     EXPECT_EQ(NumberFontPoints(g), 7);
     EXPECT_EQ(LabelFontPoints(g), 8);
-    EXPECT_EQ(ColumnLabelOrigin(g, 2), (PixelPoint{40 - 3, 0}));
-    EXPECT_EQ(RowLabelOrigin(g, 2), (PixelPoint{0, 37}));
+    EXPECT_EQ(LabelPixelSize(g), 11);
+    // Ink 6 wide and 8 high, starting 1 right of the origin and 8 above it: centred on line 2
+    // (x = y = 40) and in the 10-pixel band beside the stones.
+    const PixelRect ink{1, -8, 6, 8};
+    EXPECT_EQ(ColumnLabelBaseline(g, 2, ink), (PixelPoint{40 - 4, 1 + 8}));
+    EXPECT_EQ(RowLabelBaseline(g, 2, ink), (PixelPoint{2 - 1, 40 + 4}));
+    // Ink wider or higher than its band starts at the surface's edge.
+    const PixelRect wide{0, -12, 14, 12};
+    EXPECT_EQ(RowLabelBaseline(g, 1, wide).x, 0);
+    EXPECT_EQ(ColumnLabelBaseline(g, 1, wide).y, 12);
+}
+
+TEST(BoardGeometry, LabelSizeFollowsTheCellWithinReadableBounds) {
+    int previous = 0;
+    for (int square = 60; square <= 2000; square += 20) {
+        const int pixels = LabelPixelSize(ComputeBoardGeometry(square, square, 19));
+        EXPECT_GE(pixels, kSmallestLabelPixels);
+        EXPECT_LE(pixels, kLargestLabelPixels);
+        EXPECT_GE(pixels, previous);
+        previous = pixels;
+    }
+    EXPECT_EQ(LabelPixelSize(ComputeBoardGeometry(160, 160, 19)), kSmallestLabelPixels);
+    EXPECT_EQ(LabelPixelSize(ComputeBoardGeometry(2000, 2000, 19)), kLargestLabelPixels);
 }
 
 // Every pixel of a stone's box maps back to its point, on many sizes and areas.

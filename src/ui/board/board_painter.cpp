@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "engine/counting.h"
 #include "engine/orientation.h"
@@ -146,21 +147,31 @@ void DrawCountingMarks(QPainter& p, const BoardGeometry& g, const GameState& gam
 // The grid surface's lines, coordinate labels and star points, in grid-surface coordinates.
 void DrawGrid(QPainter& p, const BoardGeometry& g, int orientation, const BoardLook& look) {
     const int n = g.size;
-    const int points = LabelFontPoints(g);
-    if (points > 0) {
-        const QFont font = PointFont(look.labelFamily, points);
+    if (LabelFontPoints(g) > 0) {
+        QFont font;
+        if (!look.labelFamily.isEmpty()) {
+            font.setFamily(look.labelFamily);
+        }
+        font.setPixelSize(LabelPixelSize(g));
         p.setFont(font);
         p.setPen(look.labelColour);
-        const QFontMetrics metrics(font);
+        // Each label is placed by its own ink, so that it stands centred on its line whatever
+        // room the face leaves above and below its letters.
+        const auto ink = [&font](const QString& text) {
+            QPainterPath outline;
+            outline.addText(0, 0, font, text);
+            const QRect box = outline.boundingRect().toAlignedRect();
+            return PixelRect{box.left(), box.top(), box.width(), box.height()};
+        };
         for (int i = 1; i <= n; ++i) {
             const QString column =
                 QString::fromStdString(EdgeLabel(Edge::Top, i, LabelStyle::Narrow, orientation, n));
             const QString row = QString::fromStdString(
                 EdgeLabel(Edge::Left, i, LabelStyle::Narrow, orientation, n));
-            const PixelPoint c = ColumnLabelOrigin(g, i);
-            const PixelPoint r = RowLabelOrigin(g, i);
-            p.drawText(QPoint(c.x, c.y + metrics.ascent()), column);
-            p.drawText(QPoint(r.x, r.y + metrics.ascent()), row);
+            const PixelPoint c = ColumnLabelBaseline(g, i, ink(column));
+            const PixelPoint r = RowLabelBaseline(g, i, ink(row));
+            p.drawText(QPoint(c.x, c.y), column);
+            p.drawText(QPoint(r.x, r.y), row);
         }
     }
     const int far = g.lineAt(n);

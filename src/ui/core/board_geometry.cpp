@@ -91,12 +91,20 @@ PixelRect StarDotBox(const BoardGeometry& g, int c, int r) {
     return {x - before, y - before, before + after, before + after};
 }
 
-PixelPoint ColumnLabelOrigin(const BoardGeometry& g, int i) {
-    return {g.lineAt(i) - g.margin / 3, 0};
+int LabelPixelSize(const BoardGeometry& g) {
+    // Points of a 96-dpi screen, rounded to whole pixels.
+    const int pixels = (LabelFontPoints(g) * 96 + 36) / 72;
+    return std::clamp(pixels, kSmallestLabelPixels, kLargestLabelPixels);
 }
 
-PixelPoint RowLabelOrigin(const BoardGeometry& g, int i) {
-    return {0, g.lineAt(i) - g.margin / 3};
+PixelPoint ColumnLabelBaseline(const BoardGeometry& g, int i, const PixelRect& ink) {
+    const int inkTop = std::max(0, (g.margin - ink.height) / 2);
+    return {g.lineAt(i) - (ink.left + ink.width / 2), inkTop - ink.top};
+}
+
+PixelPoint RowLabelBaseline(const BoardGeometry& g, int i, const PixelRect& ink) {
+    const int inkLeft = std::max(0, (g.margin - ink.width) / 2);
+    return {inkLeft - ink.left, g.lineAt(i) - (ink.top + ink.height / 2)};
 }
 
 PixelRect FitPicture(int pictureWidth, int pictureHeight, const PixelRect& surface) {

@@ -71,10 +71,18 @@ std::vector<Point> StarPoints(int boardSize, int orientation);
 // In grid-surface coordinates: the dot of the star point at view point (c, r).
 PixelRect StarDotBox(const BoardGeometry& g, int c, int r);
 
-// Top-left corner of a coordinate label in grid-surface coordinates: the column label of line i
-// (top edge) and the row label of line i (left edge).
-PixelPoint ColumnLabelOrigin(const BoardGeometry& g, int i);
-PixelPoint RowLabelOrigin(const BoardGeometry& g, int i);
+// Pixel size of the coordinate labels: the cell's share of LabelFontPoints, kept readable on a
+// small board and within bounds on a large one.
+constexpr int kSmallestLabelPixels = 8;
+constexpr int kLargestLabelPixels = 24;
+int LabelPixelSize(const BoardGeometry& g);
+
+// Baseline origin of a coordinate label in grid-surface coordinates, given the ink box of its text
+// relative to that origin (as a font reports it): the column label of line i centred across its
+// line in the band above the stones, the row label of line i centred on its line in the band left
+// of them. A label larger than its band starts at the surface's edge.
+PixelPoint ColumnLabelBaseline(const BoardGeometry& g, int i, const PixelRect& ink);
+PixelPoint RowLabelBaseline(const BoardGeometry& g, int i, const PixelRect& ink);
 
 // The picture of pictureWidth x pictureHeight fitted into the surface keeping its aspect ratio;
 // an empty rectangle for a picture without pixels.

@@ -16,7 +16,7 @@ GameState GameOf(int moves) {
     GameState game;
     for (int i = 0; game.currentMove < moves && i < 4000; ++i) {
         const Point p{(i * 7) % 19 + 1, (i * 11 + i / 19) % 19 + 1};
-        PlayMove(game, p, game.currentMove, false);
+        PlayMove(game, p, game.currentMove);
     }
     return game;
 }

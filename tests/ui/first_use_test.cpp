@@ -2,16 +2,21 @@
 // under the stone played, keys with the board toolbar hidden, the result box, the questions and
 // dialogs with their help key.
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "engine/navigation.h"
 #include "engine/session.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
+#include "ui/dialogs/help_window.h"
+#include "ui/window/goban_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/result_box.h"
 
@@ -241,6 +246,35 @@ class FirstUseTest : public QObject {
                                 .arg(ink.height())));
         QVERIFY(ink.width() * 10 >= metrics.horizontalAdvance(text) * 8);
         QVERIFY(ink.height() <= metrics.height());
+    }
+
+    void dialogsStandCentredOnTheScreen_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("new game") << QStringLiteral("newGame");
+        QTest::newRow("settings") << QStringLiteral("settings");
+    }
+    void dialogsStandCentredOnTheScreen() {
+        QFETCH(QString, command);
+        Shown s;
+        new GobanCommands(s.window);  // owned by the window
+        // The window away from the middle of the screen, so that centred on it is not centred on
+        // the screen.
+        s.window.move(s.window.screen()->availableGeometry().topLeft());
+        QPoint centre, screenCentre;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            centre = dialog->frameGeometry().center();
+            screenCentre = dialog->screen()->availableGeometry().center();
+            dialog->reject();
+        });
+        QAction* item = command == QStringLiteral("newGame") ? s.window.menus().newGame
+                                                             : s.window.menus().settings;
+        item->trigger();
+        // Within the few pixels of a window frame.
+        const QPoint off = centre - screenCentre;
+        QVERIFY2(std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3,
+                 qPrintable(QStringLiteral("%1, %2 off").arg(off.x()).arg(off.y())));
     }
 
     void theShutdownQuestionIsTheWarningOfTheOtherCommands() {

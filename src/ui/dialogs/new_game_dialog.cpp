@@ -6,6 +6,7 @@
 
 #include "ui/board/fonts.h"
 #include "ui/board/qt_convert.h"
+#include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/help_window.h"
 
 namespace kestrow {
@@ -172,6 +173,7 @@ void TShinkiForm::attach(NewGameForm& form) {
 bool TShinkiForm::execute(NewGameForm& form) {
     attach(form);
     blackPlayer->setFocus();
+    PlaceCentredOnScreen(this);
     const bool confirmed = exec() == QDialog::Accepted;
     m_form = nullptr;
     return confirmed;

@@ -17,6 +17,7 @@
 #include "text/forms.h"
 #include "ui/board/fonts.h"
 #include "ui/board/qt_convert.h"
+#include "ui/dialogs/dialog_frame.h"
 #include "ui/dialogs/help_window.h"
 
 namespace kestrow {
@@ -526,6 +527,7 @@ bool TIniFileAccess::collect(SettingsForm& form) {
 
 bool TIniFileAccess::execute(SettingsForm& form) {
     fill(form);
+    PlaceCentredOnScreen(this);
     while (exec() == QDialog::Accepted) {
         if (collect(form)) {
             return true;

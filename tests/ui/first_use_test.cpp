@@ -16,7 +16,6 @@
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/dialogs/help_window.h"
-#include "ui/window/goban_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/result_box.h"
 
@@ -256,7 +255,6 @@ class FirstUseTest : public QObject {
     void dialogsStandCentredOnTheScreen() {
         QFETCH(QString, command);
         Shown s;
-        new GobanCommands(s.window);  // owned by the window
         // The window away from the middle of the screen, so that centred on it is not centred on
         // the screen.
         s.window.move(s.window.screen()->availableGeometry().topLeft());

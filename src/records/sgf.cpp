@@ -159,11 +159,20 @@ bool isOldLayout(std::string_view bytes) {
     return true;
 }
 
+// A file of the present writer: its first line is "(;GM[1]FF[4]CA[..]AP[Kestrow:..]".
+bool isOwnFile(std::string_view bytes) {
+    const std::string_view firstLine = bytes.substr(0, bytes.find_first_of("\r\n"));
+    return startsWith(firstLine, "(;GM[1]FF[4]CA[") &&
+           firstLine.find("]AP[Kestrow:") != std::string_view::npos;
+}
+
 // The bytes to parse and the set their values are in: a byte-order mark decides; otherwise CA[],
-// or the guess when CA[] is missing or names a set the program does not know.
+// or the guess when CA[] is missing or names a set the program does not know. Only the program's
+// own files, whose CA[] is known to be right, have their second bytes trusted.
 struct SgfSource {
     std::string bytes;
     Charset charset = Charset::Utf8;
+    SgfSecondBytes secondBytes = SgfSecondBytes::Guarded;
 };
 
 SgfSource sourceOf(std::string_view bytes) {
@@ -176,11 +185,15 @@ SgfSource sourceOf(std::string_view bytes) {
         return {std::string(bytes.substr(kUtf8Mark.size())), Charset::Utf8};
     }
     const std::optional<Charset> labelled = CharsetFromName(FindSgfCharsetLabel(bytes));
-    return {std::string(bytes), labelled ? *labelled : GuessCharset(bytes)};
+    if (!labelled) {
+        return {std::string(bytes), GuessCharset(bytes)};
+    }
+    return {std::string(bytes), *labelled,
+            isOwnFile(bytes) ? SgfSecondBytes::Trusted : SgfSecondBytes::Guarded};
 }
 
 RecordResult readSgfSource(const SgfSource& source, GameState& game) {
-    const SgfMainLine tree = ParseSgfMainLine(source.bytes, source.charset);
+    const SgfMainLine tree = ParseSgfMainLine(source.bytes, source.charset, source.secondBytes);
     if (!tree.error.empty()) {
         return {tree.error};
     }

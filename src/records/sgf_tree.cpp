@@ -81,13 +81,15 @@ bool treeGoesOn(std::string_view text, size_t pos) {
 // Reads one value after its "["; pos ends after the closing "]". "\" keeps the next byte, and a
 // "\" before a line end removes both. The second byte of a two-byte character is kept with it
 // (see ParseSgfMainLine).
-std::optional<std::string> readValue(std::string_view text, size_t& pos, Charset charset) {
+std::optional<std::string> readValue(std::string_view text, size_t& pos, Charset charset,
+                                     SgfSecondBytes secondBytes) {
     std::string value;
     while (pos < text.size()) {
         const char c = text[pos++];
         if (StartsTwoByteCharacter(charset, static_cast<unsigned char>(c)) && pos < text.size()) {
             const char second = text[pos];
-            if (second != ']' || !treeGoesOn(text, pos + 1)) {
+            if (second != ']' || secondBytes == SgfSecondBytes::Trusted ||
+                !treeGoesOn(text, pos + 1)) {
                 value += c;
                 value += second;
                 ++pos;
@@ -152,7 +154,7 @@ std::string FindSgfCharsetLabel(std::string_view bytes) {
     return {};
 }
 
-SgfMainLine ParseSgfMainLine(std::string_view text, Charset charset) {
+SgfMainLine ParseSgfMainLine(std::string_view text, Charset charset, SgfSecondBytes secondBytes) {
     SgfMainLine result;
     const std::optional<TreeStart> start = findTreeStart(text);
     if (!start) {
@@ -195,7 +197,7 @@ SgfMainLine ParseSgfMainLine(std::string_view text, Charset charset) {
             for (size_t next = skipSpace(text, pos); next < text.size() && text[next] == '[';
                  next = skipSpace(text, pos)) {
                 pos = next + 1;
-                std::optional<std::string> value = readValue(text, pos, charset);
+                std::optional<std::string> value = readValue(text, pos, charset, secondBytes);
                 if (!value) {
                     result.error = "SGFの値が \"]\" で閉じられていません";
                     return result;

@@ -30,10 +30,14 @@ struct SgfMainLine {
 // are stray characters between properties; a value cut off by the end of the text is an error.
 // A tree that opens with a property instead of ";" starts its first node there.
 // "[", "]" and "\" are found in the raw bytes. In a set whose two-byte characters may end in "\"
-// or "]" (CP932, GB18030, Big5) such a second byte belongs to its character, except a "]" after
-// which the tree goes on (a property, a value, a node or a variation): that "]" ends the value,
-// so a name in another set read by mistake never swallows the rest of the file.
-SgfMainLine ParseSgfMainLine(std::string_view bytes, Charset charset);
+// or "]" (CP932, GB18030, Big5) such a second byte belongs to its character. With
+// SgfSecondBytes::Guarded a "]" after which the tree goes on (a property, a value, a node or a
+// variation) ends the value instead, so a name in another set read by mistake never swallows the
+// rest of the file; files whose set is known to be right (the program's own) are read Trusted,
+// since a name such as "ゾ;" or "ゾPB[" would otherwise be cut at its "]".
+enum class SgfSecondBytes { Guarded, Trusted };
+SgfMainLine ParseSgfMainLine(std::string_view bytes, Charset charset,
+                             SgfSecondBytes secondBytes = SgfSecondBytes::Guarded);
 
 // The value of the first CA property in the bytes (ASCII), or empty when there is none.
 std::string FindSgfCharsetLabel(std::string_view bytes);

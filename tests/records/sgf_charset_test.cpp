@@ -135,5 +135,21 @@ TEST(SgfCharsets, NamesCp932CannotHoldAreSavedAsUtf8AndComeBack) {
     EXPECT_EQ(read(cp932.bytes).whiteName, "ゾンビ");
 }
 
+// A "]" second byte followed by what looks like the tree going on ends the value in a file of
+// unknown origin, but the program's own file says its set truly: the character keeps its "]".
+TEST(SgfCharsets, OwnFilesKeepEverySecondByteInItsCharacter) {
+    GameState game;
+    game.whiteName = "ゾPB[ゾ]";
+    game.blackName = "ゾ;(;ゾ";
+    game.moves[1] = {16, 4};
+    RecordText text;
+    const RecordFileForm form = RecordFileFormOf(game, {}, RecordFormat::Sgf, text);
+    ASSERT_FALSE(form.utf8);
+    const GameState back = read(form.bytes);
+    EXPECT_EQ(back.whiteName, "ゾPB[ゾ]");
+    EXPECT_EQ(back.blackName, "ゾ;(;ゾ");
+    EXPECT_EQ(back.moves[1], (Point{16, 4}));
+}
+
 }  // namespace
 }  // namespace kestrow

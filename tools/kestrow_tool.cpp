@@ -45,7 +45,7 @@ int RunVersion(const Arguments& arguments, Output& output) {
     if (!arguments.positional.empty()) {
         return UsageError(output, "使い方: kestrow-tool version");
     }
-    output.out = "Kestrow Ver1.54\n";
+    output.out = "Kestrow Ver" KESTROW_VERSION "\n";
     return kExitOk;
 }
 

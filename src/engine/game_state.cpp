@@ -1,5 +1,7 @@
 #include "engine/game_state.h"
 
+#include "text/cp932.h"
+
 namespace kestrow {
 namespace {
 
@@ -16,6 +18,10 @@ LinkHandOff& noLink() {
 }  // namespace
 
 GameState::GameState() : events(&silentEvents()), linkHandOff(&noLink()) {}
+
+std::string StoredText(std::string_view text) {
+    return CutToCp932Bytes(text, kMaxTextBytes);
+}
 
 std::string_view ColourName(Colour colour) {
     return colour == Colour::Black ? "黒" : "白";

@@ -160,6 +160,9 @@ Colour ColourOfMove(const GameState& game, int n);
 // (n mod 2) + 1: the stone code of move n.
 int StoneCodeOfMove(int n);
 
+// A text as the game stores it: cut to kMaxTextBytes CP932 bytes, never inside a character.
+std::string StoredText(std::string_view text);
+
 // Column letter in style "Goban" (I skipped) or "Normal".
 std::string ColumnLetter(int column, std::string_view style = "Goban");
 

@@ -9,15 +9,14 @@ void GameLinkHost::replaceMembers(const std::vector<LinkMember>& members) {
     m_players.names.clear();
     m_players.ids.clear();
     for (const LinkMember& member : members) {
-        m_players.names.push_back(CutToCp932Bytes(member.name, kMaxTextBytes));
-        m_players.ids.push_back(CutToCp932Bytes(member.id, kMaxTextBytes));
+        m_players.names.push_back(StoredText(member.name));
+        m_players.ids.push_back(StoredText(member.id));
     }
     playersChanged();
 }
 
 void GameLinkHost::addMember(const LinkMember& member) {
-    if (AddPlayerName(m_players, CutToCp932Bytes(member.name, kMaxTextBytes),
-                      CutToCp932Bytes(member.id, kMaxTextBytes))) {
+    if (AddPlayerName(m_players, StoredText(member.name), StoredText(member.id))) {
         playersChanged();
     }
 }

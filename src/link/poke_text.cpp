@@ -47,7 +47,7 @@ std::vector<std::string> PokeLines(std::string_view data) {
 std::vector<std::string> ReceivedPokeLines(std::string_view data) {
     std::vector<std::string> lines = PokeLines(data);
     for (size_t i = 0; i < lines.size() && i < 2; ++i) {
-        lines[i] = CutToCp932Bytes(lines[i], kMaxTextBytes);
+        lines[i] = StoredText(lines[i]);
     }
     return lines;
 }

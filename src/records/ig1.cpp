@@ -245,7 +245,7 @@ class Ig1Reader {
                 lines.resize(length);
             }
             for (size_t k = filled; k < length; ++k) {
-                lines[k] = CutToCp932Bytes(unescapeLine(m_text[from + k]), kMaxTextBytes);
+                lines[k] = StoredText(unescapeLine(m_text[from + k]));
             }
             filled = std::max(filled, length);
         }
@@ -255,7 +255,7 @@ class Ig1Reader {
         size_t j = from;
         for (; j < m_text.size() && !startsWith(m_text[j], "INT"); ++j) {
             const std::string& line = m_text[j];
-            if (readKey(CutToCp932Bytes(line, kMaxTextBytes))) {
+            if (readKey(StoredText(line))) {
                 continue;
             }
             // The empty line the writer puts before the size line is not part of the comment.

@@ -96,7 +96,7 @@ class SgfGameReader {
         std::replace_if(
             text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; },
             ' ');
-        return CutToCp932Bytes(text, kMaxTextBytes);
+        return StoredText(text);
     }
 
     static const std::string* first(const std::vector<SgfNode>& nodes, size_t count,

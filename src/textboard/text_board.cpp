@@ -220,7 +220,7 @@ std::string FirstHeaderLine(const std::string& line, int n) {
     if (mark != std::string::npos) {
         text.replace(mark, 2, std::to_string(n));
     }
-    return CutToCp932Bytes(text, kMaxTextBytes);
+    return StoredText(text);
 }
 
 // Lines first..last of a list, up to (not including) its first empty line.

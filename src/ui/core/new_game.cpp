@@ -166,7 +166,7 @@ bool startNewGame(GameState& game, const NewGameForm& form, PlayerPanel& players
 
     // Size, handicap and komi.
     host.setPanelTexts(form.sizeText, form.handicapText, form.komiText);
-    game.komiText = CutToCp932Bytes(form.komiText, kMaxTextBytes);
+    game.komiText = StoredText(form.komiText);
     int size = 0;
     int count = 0;
     try {

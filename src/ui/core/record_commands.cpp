@@ -21,7 +21,7 @@ std::string FolderOf(const std::string& path) {
 RecordFileCommands::RecordFileCommands(GameState& game, HistoryList& history, RecordFileHost& host,
                                        std::string untitledCaption)
     : m_game(game), m_history(history), m_host(host), m_untitled(std::move(untitledCaption)) {
-    m_currentFolder = CutToCp932Bytes(m_host.firstDir(), kMaxTextBytes);
+    m_currentFolder = StoredText(m_host.firstDir());
 }
 
 bool RecordFileCommands::confirmUnsavedChanges(bool withComment) {
@@ -52,7 +52,7 @@ void RecordFileCommands::openCommand() {
         return;
     }
     m_host.endPlayModes();
-    m_currentFolder = CutToCp932Bytes(FolderOf(*chosen), kMaxTextBytes);
+    m_currentFolder = StoredText(FolderOf(*chosen));
     openRecordFile(*chosen);
 }
 
@@ -74,7 +74,7 @@ bool RecordFileCommands::openRecordFile(const std::string& path) {
     m_host.historyChanged();
     m_host.setTitle(path);
     markUserColour();
-    m_currentFolder = CutToCp932Bytes(FolderOf(path), kMaxTextBytes);
+    m_currentFolder = StoredText(FolderOf(path));
     if (m_game.settings.textBoardStyle == 0) {
         m_game.settings.textBoardStyle = m_host.defaultTextBoardStyle();
     }
@@ -144,7 +144,7 @@ bool RecordFileCommands::saveRecordTo(const std::string& restoreTitle) {
     m_host.setRecordModified(false);
     m_host.setCommentModified(false);
     if (!m_lastSaveDialogFile.empty()) {
-        m_currentFolder = CutToCp932Bytes(FolderOf(m_lastSaveDialogFile), kMaxTextBytes);
+        m_currentFolder = StoredText(FolderOf(m_lastSaveDialogFile));
     }
     AddToHistory(m_history, path);
     m_host.historyChanged();

@@ -93,7 +93,7 @@ bool ReadFlag(const Entries& entries, std::string_view key, bool fallback) {
 
 std::string ReadText(const Entries& entries, std::string_view key, std::string fallback) {
     const std::string* value = Find(entries, key);
-    return CutToCp932Bytes(value ? *value : fallback, kMaxTextBytes);
+    return StoredText(value ? *value : fallback);
 }
 
 std::string HistoryKey(int index) {
@@ -115,8 +115,8 @@ std::string EnvText(const char* name) {
 
 Settings DefaultSettings(const fs::path& dataFolder) {
     Settings settings;
-    settings.bgFile = CutToCp932Bytes((dataFolder / "Goban.jpg").string(), kMaxTextBytes);
-    settings.stoneWav = CutToCp932Bytes((dataFolder / "Stone1.Wav").string(), kMaxTextBytes);
+    settings.bgFile = StoredText((dataFolder / "Goban.jpg").string());
+    settings.stoneWav = StoredText((dataFolder / "Stone1.Wav").string());
     return settings;
 }
 
@@ -180,7 +180,7 @@ std::string FormatSettings(const Settings& s) {
         out << key << '=' << value << "\r\n";
     };
     const auto text = [&line](std::string_view key, const std::string& value) {
-        line(key, CutToCp932Bytes(value, kMaxTextBytes));
+        line(key, StoredText(value));
     };
     out << kComment << "\r\n";
     line("Top", s.top);

@@ -50,7 +50,7 @@ std::vector<std::string> memoLines(const QPlainTextEdit* memo) {
         if (static_cast<int>(lines.size()) == kMaxRecordLines) {
             break;  // only 256 places exist
         }
-        lines.push_back(CutToCp932Bytes(s(line), kMaxTextBytes));
+        lines.push_back(StoredText(s(line)));
     }
     return lines;
 }
@@ -72,7 +72,7 @@ QComboBox* styleBox(QWidget* parent) {
 }
 
 std::string cut(const std::string& text) {
-    return CutToCp932Bytes(text, kMaxTextBytes);
+    return StoredText(text);
 }
 
 }  // namespace

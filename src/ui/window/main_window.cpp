@@ -264,7 +264,7 @@ void TGoban::openCommandLine(const QStringList& arguments) {
         QFileInfo(arguments.front()).isFile()) {
         joined = arguments.front().toStdString();
     }
-    const QString path = QString::fromStdString(CutToCp932Bytes(joined, kMaxTextBytes));
+    const QString path = QString::fromStdString(StoredText(joined));
     m_commands->openNamedRecord(path);
 }
 

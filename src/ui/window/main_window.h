@@ -30,7 +30,7 @@ class HelpWindow;
 class WindowEvents;
 
 // The caption of the window and of a record without a file.
-inline const QString untitledCaption = QStringLiteral("Kestrow Ver1.54");
+inline const QString untitledCaption = QStringLiteral("Kestrow Ver" KESTROW_VERSION);
 
 class TGoban : public QMainWindow {
     Q_OBJECT

@@ -49,7 +49,7 @@ QPixmap DrawLogo() {
     const QFont version = PixelFont(kPGothic, pointsToPixels(9), true);
     p.setFont(version);
     p.setPen(Qt::black);
-    p.drawText(130, 3 + QFontMetrics(version).ascent(), QStringLiteral("Ver1.54"));
+    p.drawText(130, 3 + QFontMetrics(version).ascent(), QStringLiteral("Ver" KESTROW_VERSION));
     return logo;
 }
 

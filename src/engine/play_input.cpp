@@ -248,7 +248,7 @@ bool ToggleShowNumbers(GameState& game) {
 }
 
 void SetKomiText(GameState& game, std::string_view text) {
-    game.komiText = CutToCp932Bytes(text, kMaxTextBytes);
+    game.komiText = StoredText(text);
 }
 
 }  // namespace kestrow

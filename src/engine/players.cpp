@@ -116,11 +116,10 @@ void SelectPlayer(GameState& game, PlayerPanel& panel, Colour colour, const std:
         index = it == panel.names.end() ? -1 : static_cast<int>(it - panel.names.begin());
     }
     const bool black = colour == Colour::Black;
-    const std::string name = CutToCp932Bytes(text, kMaxTextBytes);
+    const std::string name = StoredText(text);
     (black ? panel.blackNameBox : panel.whiteNameBox) = name;
     (black ? game.blackName : game.whiteName) = name;
-    (black ? game.blackId : game.whiteId) =
-        CutToCp932Bytes(PlayerIdOf(panel, index), kMaxTextBytes);
+    (black ? game.blackId : game.whiteId) = StoredText(PlayerIdOf(panel, index));
     ReconsiderPlayers(game, panel, SideOf(colour));
 }
 

@@ -32,6 +32,10 @@ void HandicapMemory::load(const std::filesystem::path& file) {
     m_lines = read.ok() ? std::move(read.lines) : std::vector<std::string>{};
 }
 
+void HandicapMemory::read(std::string_view bytes) {
+    m_lines = SplitLines(DecodeExternalText(std::string(bytes)));
+}
+
 std::optional<std::string> HandicapMemory::save(const std::filesystem::path& file) const {
     std::string text;
     for (const std::string& line : m_lines) {

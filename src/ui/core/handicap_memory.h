@@ -21,6 +21,8 @@ class HandicapMemory {
   public:
     // Reads the file; a missing or unreadable file leaves the memory empty.
     void load(const std::filesystem::path& file);
+    // Takes the memory from the bytes of such a file (CP932 or UTF-8, any line ends).
+    void read(std::string_view bytes);
     // Writes the whole memory atomically as CP932 with CR LF line ends. On failure the old file
     // stays as it was and the message for the user is returned.
     std::optional<std::string> save(const std::filesystem::path& file) const;

@@ -13,7 +13,6 @@
 #include "link/frame.h"
 #include "link/poke_text.h"
 #include "ui/board/board_widget.h"
-#include "ui/window/goban_commands.h"
 #include "ui/window/link_commands.h"
 #include "ui/window/main_window.h"
 
@@ -42,12 +41,9 @@ std::vector<std::string> partnerMoveFrames() {
 
 void BM_PartnerMoveToBoardPainted(benchmark::State& state) {
     static const std::vector<std::string> frames = partnerMoveFrames();
-    QTemporaryDir sockets;
     GameState game;
     TGoban window(game, DefaultSettings(DataFolder()));
-    auto* commands = new GobanCommands(window);
-    auto* link = new LinkCommands(window, *commands,
-                                  std::filesystem::path(sockets.path().toStdString()) / "dde");
+    LinkCommands* link = &window.linkCommands();
     window.resize(1000, 700);
     window.show();
     QApplication::processEvents();
@@ -86,10 +82,13 @@ BENCHMARK(BM_PartnerMoveToBoardPainted)
 }  // namespace kestrow
 
 int main(int argc, char** argv) {
-    // Offscreen, with a user folder of its own, so that the user's settings are never touched.
+    // Offscreen, with a user folder and a socket folder of its own, so that the user's settings
+    // and a running Kestrow's link are never touched.
     QTemporaryDir home;
+    QTemporaryDir sockets;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KESTROW_HOME", home.path().toUtf8().constData(), 1);
+    setenv("XDG_RUNTIME_DIR", sockets.path().toUtf8().constData(), 1);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -7,8 +7,6 @@
 #include "engine/game_state.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
-#include "ui/window/goban_commands.h"
-#include "ui/window/link_commands.h"
 #include "ui/window/main_window.h"
 
 namespace {
@@ -43,9 +41,6 @@ int main(int argc, char** argv) {
 
     kestrow::GameState game;
     kestrow::TGoban window(game);
-    kestrow::GobanCommands& commands = window.commands();
-    // The link with the communication program and the outside engine; owned by the window.
-    new kestrow::LinkCommands(window, commands);
     FirstPaintQuit firstPaint;
     if (quitAfterFirstPaint) {
         window.board()->installEventFilter(&firstPaint);

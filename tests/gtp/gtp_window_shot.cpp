@@ -11,8 +11,6 @@
 #include "engine/session.h"
 #include "ui/board/fonts.h"
 #include "ui/core/settings.h"
-#include "ui/window/goban_commands.h"
-#include "ui/window/link_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/side_panel.h"
 
@@ -30,8 +28,6 @@ int main(int argc, char** argv) {
     }
     GameState game;
     TGoban window(game, loadSettings());
-    auto* commands = new GobanCommands(window);
-    new LinkCommands(window, *commands);
     window.showAsStored();
     QTest::qWait(200);
 

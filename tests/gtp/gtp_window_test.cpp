@@ -13,8 +13,6 @@
 #include "engine/session.h"
 #include "gtp_test_util.h"
 #include "ui/core/settings.h"
-#include "ui/window/goban_commands.h"
-#include "ui/window/link_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/side_panel.h"
 
@@ -51,8 +49,6 @@ class GtpWindowTest : public QObject {
     void init() {
         m_game = std::make_unique<GameState>();
         m_window = std::make_unique<TGoban>(*m_game, DefaultSettings(DataFolder()));
-        auto* commands = new GobanCommands(*m_window);
-        new LinkCommands(*m_window, *commands);
         m_window->show();
     }
 

@@ -139,7 +139,7 @@ class LinkWindowTest : public QObject {
         m_game = std::make_unique<GameState>();
         m_window = std::make_unique<TGoban>(*m_game, settings);
         m_commands = &m_window->commands();
-        m_link = new LinkCommands(*m_window, *m_commands);
+        m_link = &m_window->linkCommands();
         QCOMPARE(m_link->server().state(), PokeServer::State::Listening);
         m_pipopa = std::make_unique<QProcess>();
         m_pipopa->start(QStringLiteral(KESTROW_POKE_PATH), {"serve", "PIPOPA", "--raw"});
@@ -338,7 +338,7 @@ class LinkWindowTest : public QObject {
 
     void secondWindowNeverTakesTheServer() {
         TGoban second(*m_game, DefaultSettings(DataFolder()));
-        LinkCommands* link = new LinkCommands(second, second.commands());
+        const LinkCommands* link = &second.linkCommands();
         QCOMPARE(link->server().state(), PokeServer::State::OtherOwner);
         second.toolBars().connect->click();
         QVERIFY(!second.toolBars().connect->isChecked());

@@ -189,10 +189,6 @@ class MainWindowPartsTest : public QObject {
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QToolButton* connect = window.toolBars().connect;
-        // Greyed until the link provides it: the key does nothing.
-        QTest::keyClick(window.moveLabel(), Qt::Key_F6);
-        QVERIFY(!connect->isChecked());
-        connect->setEnabled(true);
         QTest::keyClick(window.moveLabel(), Qt::Key_F6);
         QVERIFY(connect->isChecked());
         QVERIFY(window.menus().pipopa->isChecked());

@@ -44,8 +44,6 @@ class GobanCommands : public QObject,
     RecordFileCommands& files() { return m_files; }
     TShinkiForm& newGameDialog() { return *m_newGameDialog; }
     TIniFileAccess& settingsDialog() { return *m_settingsDialog; }
-    const ReplayState& replay() const { return m_replay; }
-    const ClockTimerState& clock() const { return m_clock; }
     QTimer& replayTimer() { return m_replayTimer; }
     QTimer& clockTimer() { return m_clockTimer; }
 

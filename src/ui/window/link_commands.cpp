@@ -85,7 +85,6 @@ void LinkCommands::connectButtons() {
     for (const auto& [button, view] : views) {
         QToolButton* toolButton = view.first;
         m_buttonViews.push_back(view);
-        toolButton->setEnabled(true);
         connect(toolButton, &QToolButton::clicked, this, [this, button = button, toolButton] {
             m_buttons.setDown(button, toolButton->isChecked());
         });

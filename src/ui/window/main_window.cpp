@@ -19,6 +19,7 @@
 #include "ui/board/qt_convert.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/window/goban_commands.h"
+#include "ui/window/link_commands.h"
 #include "ui/window/memo_commands.h"
 #include "ui/window/toolbar_icons.h"
 #include "ui/window/window_events.h"
@@ -41,23 +42,19 @@ TGoban::TGoban(GameState& game, Settings settings, QWidget* parent)
       m_random(SeededRandomDraw()),
       m_events(std::make_unique<WindowEvents>(*this)) {
     m_game.events = m_events.get();
-    m_game.linkHandOff = m_events.get();
     buildWindow();
     startUp();
     connectCommands();
     m_commands = new GobanCommands(*this);
     m_memoCommands = new MemoCommands(*this, m_commands->files());
+    m_linkCommands = new LinkCommands(*this, *m_commands);
 }
 
 TGoban::~TGoban() {
     // The game outlives the window: it must not call into a window that is gone.
     static GameEvents silent;
-    static LinkHandOff noLink;
     if (m_game.events == m_events.get()) {
         m_game.events = &silent;
-    }
-    if (m_game.linkHandOff == m_events.get()) {
-        m_game.linkHandOff = &noLink;
     }
     qApp->removeEventFilter(this);
 }

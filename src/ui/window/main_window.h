@@ -25,6 +25,7 @@ namespace kestrow {
 
 class BoardWidget;
 class GobanCommands;
+class LinkCommands;
 class MemoCommands;
 class HelpWindow;
 class WindowEvents;
@@ -93,9 +94,10 @@ class TGoban : public QMainWindow {
     GobanCommands& commands() { return *m_commands; }
     // The text board, report and clipboard board commands with the memo editor, made at start-up.
     MemoCommands& memoCommands() { return *m_memoCommands; }
+    // The link with the communication program and the outside engine, made at start-up.
+    LinkCommands& linkCommands() { return *m_linkCommands; }
 
-    // Connects a command that another part of the program provides to its menu item (and toolbar
-    // button) and enables them; until then they are greyed.
+    // Connects a command object's handler to its menu item and toolbar button.
     void provideCommand(QAction* item, const std::function<void()>& handler,
                         QAbstractButton* button = nullptr);
 
@@ -114,10 +116,8 @@ class TGoban : public QMainWindow {
     void storeLayoutInSettings();
 
   signals:
-    // Texts for the communication link (item, value), the clock tick and the outside engine.
+    // Texts for the communication link (item, value) and the clock tick after a move.
     void linkText(const QString& item, const QString& value);
-    void partnerMove(int move);
-    void externalPlayerTurn(int move, const QString& koPoint);
     void clockTickRestarted();
     // Shutdown passed its questions; the window is about to close (the link closes here).
     void closing();
@@ -167,6 +167,7 @@ class TGoban : public QMainWindow {
     std::unique_ptr<WindowEvents> m_events;
     GobanCommands* m_commands = nullptr;
     MemoCommands* m_memoCommands = nullptr;
+    LinkCommands* m_linkCommands = nullptr;
 
     BoardWidget* m_board = nullptr;
     SidePanel* m_side = nullptr;

@@ -85,21 +85,7 @@ void TGoban::connectCommands() {
     connect(m_menus.print, &QAction::triggered, this, &TGoban::printWindow);
     connect(m_bars.print, &QToolButton::clicked, this, &TGoban::printWindow);
     connect(m_menus.boardPicture, &QAction::triggered, this, &TGoban::saveBoardPicture);
-    connect(m_menus.n23, &QAction::triggered, this, [] {});
 
-    // Commands that other parts of the program provide wait, greyed, until they are connected.
-    for (QAction* later :
-         {m_menus.newGame, m_menus.open, m_menus.save, m_menus.saveAs, m_menus.clipboardIg1,
-          m_menus.clipboardSgf, m_menus.clipboardSpectator, m_menus.clipboardBoard,
-          m_menus.logRecord, m_menus.textBoard, m_menus.officialReport, m_menus.dojoReport,
-          m_menus.settings, m_menus.autoReplay, m_menus.getSpectator, m_menus.giveSpectator}) {
-        later->setEnabled(false);
-    }
-    for (QToolButton* later :
-         {m_bars.newGame, m_bars.open, m_bars.save, m_bars.textBoard, m_bars.connect,
-          m_bars.correct, m_bars.realTime, m_bars.sendGame, m_bars.spectate}) {
-        later->setEnabled(false);
-    }
     // The separator above the history shows while the history holds a file.
     for (QAction* entry : m_menus.history) {
         connect(entry, &QAction::changed, this, [this] {
@@ -108,9 +94,6 @@ void TGoban::connectCommands() {
             m_menus.historySeparator->setVisible(any);
         });
     }
-    m_boardMenu->setEnabled(false);
-    connect(m_menus.textBoard, &QAction::changed, this,
-            [this] { m_boardMenu->setEnabled(m_menus.textBoard->isEnabled()); });
     // The hidden "通信(&T)" menu works the communication toolbar's buttons.
     const std::pair<QAction*, QToolButton*> linkKeys[] = {{m_menus.pipopa, m_bars.connect},
                                                           {m_menus.rtButton, m_bars.correct},
@@ -132,11 +115,9 @@ void TGoban::provideCommand(QAction* item, const std::function<void()>& handler,
                             QAbstractButton* button) {
     if (item != nullptr) {
         connect(item, &QAction::triggered, this, [handler] { handler(); });
-        item->setEnabled(true);
     }
     if (button != nullptr) {
         connect(button, &QAbstractButton::clicked, this, [handler] { handler(); });
-        button->setEnabled(true);
     }
 }
 
@@ -269,7 +250,7 @@ void TGoban::onBoardPressed(int x, int y, Qt::MouseButton button) {
 }
 
 void TGoban::onBoardPressedOutside(const QPoint& globalPos, Qt::MouseButton button) {
-    if (button == Qt::RightButton && m_boardMenu->isEnabled()) {
+    if (button == Qt::RightButton) {
         m_boardMenu->popup(globalPos);
     }
 }

@@ -49,14 +49,6 @@ void WindowEvents::captureNotesChanged(const std::string& text) {
     m_window.sidePanel()->notes()->captureNotes->setPlainText(q(text));
 }
 
-void WindowEvents::sendMoveToPartner(int move) {
-    emit m_window.partnerMove(move);
-}
-
-void WindowEvents::handToExternalPlayer(int move, const std::string& koPoint) {
-    emit m_window.externalPlayerTurn(move, q(koPoint));
-}
-
 void WindowEvents::showMessage(const std::string& text) {
     m_window.showInformation(q(text));
 }

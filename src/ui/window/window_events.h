@@ -8,7 +8,7 @@ namespace kestrow {
 
 class TGoban;
 
-class WindowEvents : public GameEvents, public LinkHandOff {
+class WindowEvents : public GameEvents {
   public:
     explicit WindowEvents(TGoban& window) : m_window(window) {}
 
@@ -33,10 +33,6 @@ class WindowEvents : public GameEvents, public LinkHandOff {
     void drawEraseMark(int x, int y) override;
     void recordChanged() override;
     void clearComment() override;
-
-    // LinkHandOff: until the link takes the hook over, the window passes both on as signals.
-    void sendMoveToPartner(int move) override;
-    void handToExternalPlayer(int move, const std::string& koPoint) override;
 
   private:
     TGoban& m_window;

@@ -18,7 +18,7 @@
 #include "link/poke_conversation.h"
 #include "link/poke_text.h"
 #include "ui/board/qt_convert.h"
-#include "ui/window/goban_commands.h"
+#include "ui/window/file_commands.h"
 #include "ui/window/link_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/side_panel.h"
@@ -64,7 +64,6 @@ class LinkWindowTest : public QObject {
   private:
     std::unique_ptr<GameState> m_game;
     std::unique_ptr<TGoban> m_window;
-    GobanCommands* m_commands = nullptr;
     LinkCommands* m_link = nullptr;
     std::unique_ptr<QProcess> m_pipopa;
     std::unique_ptr<BoxCloser> m_boxes;
@@ -138,7 +137,6 @@ class LinkWindowTest : public QObject {
         settings.myId = "ME01";
         m_game = std::make_unique<GameState>();
         m_window = std::make_unique<TGoban>(*m_game, settings);
-        m_commands = &m_window->commands();
         m_link = &m_window->linkCommands();
         QCOMPARE(m_link->server().state(), PokeServer::State::Listening);
         m_pipopa = std::make_unique<QProcess>();

@@ -10,7 +10,7 @@
 #include "engine/session.h"
 #include "memo/window/memo_window.h"
 #include "textboard/text_board.h"
-#include "ui/window/goban_commands.h"
+#include "ui/window/file_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/memo_commands.h"
 #include "ui/window/side_panel.h"
@@ -49,13 +49,12 @@ class MemoCommandsTest : public QObject {
     void init() {
         m_game = std::make_unique<GameState>();
         m_window = std::make_unique<TGoban>(*m_game, DefaultSettings(DataFolder()));
-        m_commands = &m_window->commands();
         auto dialogs = std::make_unique<test::ScriptedFileDialogs>();
         dialogs->ask = [this](const QString& question) {
             m_questions << question;
             return m_answer;
         };
-        m_commands->setFileDialogs(std::move(dialogs));
+        m_window->fileCommands().setFileDialogs(std::move(dialogs));
         m_memo = &m_window->memoCommands();
         m_questions.clear();
         m_answer = Answer::Cancel;
@@ -181,7 +180,6 @@ class MemoCommandsTest : public QObject {
   private:
     std::unique_ptr<GameState> m_game;
     std::unique_ptr<TGoban> m_window;
-    GobanCommands* m_commands = nullptr;
     MemoCommands* m_memo = nullptr;
     QStringList m_questions;
     Answer m_answer = Answer::Cancel;

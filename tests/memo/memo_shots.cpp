@@ -13,7 +13,6 @@
 #include "engine/session.h"
 #include "memo/window/memo_window.h"
 #include "ui/board/fonts.h"
-#include "ui/window/goban_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/memo_commands.h"
 

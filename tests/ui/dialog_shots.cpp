@@ -8,8 +8,10 @@
 
 #include "ui/board/fonts.h"
 #include "ui/dialogs/new_game_dialog.h"
-#include "ui/window/goban_commands.h"
+#include "ui/window/file_commands.h"
 #include "ui/window/main_window.h"
+#include "ui/window/new_game_commands.h"
+#include "ui/window/settings_commands.h"
 #include "ui/window/side_panel.h"
 
 namespace {
@@ -50,14 +52,13 @@ int main(int argc, char** argv) {
     settings.myName = "me";
     settings.myId = "ME01";
     TGoban window(game, settings);
-    GobanCommands* commands = &window.commands();
     window.resize(704, 543);
     window.show();
     settle();
     bool ok = true;
 
     // The new-game dialog with a 13-line board and a handicap of 3 chosen.
-    TShinkiForm& newGame = commands->newGameDialog();
+    TShinkiForm& newGame = window.newGameCommands().newGameDialog();
     QTimer::singleShot(100, &newGame, [&] {
         newGame.whitePlayer->setEditText("abc");
         newGame.sizeBox->setEditText("13");
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
     ok = save(&window, out, "window_new_game.png") && ok;
 
     // Each tab of the settings dialog.
-    TIniFileAccess& dialog = commands->settingsDialog();
+    TIniFileAccess& dialog = window.settingsCommands().settingsDialog();
     QTimer::singleShot(100, &dialog, [&] {
         dialog.sendTarget->setEditText("Forum");
         dialog.header->setPlainText("第1局\n解説つき");
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
 
     // The window during automatic replay of a record.
     if (arguments.size() > 2) {
-        window.commands().openNamedRecord(arguments[2]);
+        window.fileCommands().openNamedRecord(arguments[2]);
         window.menus().first->trigger();
         window.menus().autoReplay->trigger();
         window.sidePanel()->info()->speed->setValue(1);

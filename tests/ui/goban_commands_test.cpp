@@ -14,8 +14,11 @@
 #include "text/cp932.h"
 #include "ui/board/board_widget.h"
 #include "ui/dialogs/new_game_dialog.h"
-#include "ui/window/goban_commands.h"
+#include "ui/window/file_commands.h"
 #include "ui/window/main_window.h"
+#include "ui/window/new_game_commands.h"
+#include "ui/window/replay_clock_commands.h"
+#include "ui/window/settings_commands.h"
 #include "ui/window/side_panel.h"
 
 namespace kestrow {
@@ -59,7 +62,6 @@ class GobanCommandsTest : public QObject {
         settings.myId = "ME01";
         m_game = std::make_unique<GameState>();
         m_window = std::make_unique<TGoban>(*m_game, settings);
-        m_commands = &m_window->commands();
         auto dialogs = std::make_unique<test::ScriptedFileDialogs>();
         dialogs->ask = [this](const QString& question) {
             m_questions << question;
@@ -75,7 +77,7 @@ class GobanCommandsTest : public QObject {
             m_dialogs << QString("save|%1|%2|%3|%4").arg(filter, dir, name).arg(type);
             return m_saveAnswer;
         };
-        m_commands->setFileDialogs(std::move(dialogs));
+        m_window->fileCommands().setFileDialogs(std::move(dialogs));
         m_questions.clear();
         m_dialogs.clear();
         m_answer = Answer::No;
@@ -175,7 +177,7 @@ class GobanCommandsTest : public QObject {
         for (const char* name : {"one.IG1", "two.IG1", "three.IG1"}) {
             writeFile(name, "");
         }
-        m_commands->dropFiles({path("one.IG1"), path("two.IG1"), path("three.IG1")});
+        m_window->fileCommands().dropFiles({path("one.IG1"), path("two.IG1"), path("three.IG1")});
         QTRY_COMPARE(m_window->windowTitle(), path("one.IG1"));
         QCOMPARE(m_window->settings().history[0], s(path("one.IG1")));
         QCOMPARE(m_window->settings().history[1], std::string());
@@ -216,7 +218,7 @@ class GobanCommandsTest : public QObject {
 
     void newGameFromTheDialog() {
         QVERIFY(MakeMove(*m_game, {3, 3}, 0, MoveSource::LocalUser).played());
-        TShinkiForm& dialog = m_commands->newGameDialog();
+        TShinkiForm& dialog = m_window->newGameCommands().newGameDialog();
         QTimer::singleShot(0, &dialog, [&dialog] {
             dialog.whitePlayer->setEditText("abc");
             dialog.sizeBox->setEditText("13");
@@ -246,7 +248,7 @@ class GobanCommandsTest : public QObject {
     }
 
     void settingsDialogStoresTheBoardSize() {
-        TIniFileAccess& dialog = m_commands->settingsDialog();
+        TIniFileAccess& dialog = m_window->settingsCommands().settingsDialog();
         QTimer::singleShot(0, &dialog, [&dialog] {
             dialog.defRo->setEditText("40");
             dialog.okButton->click();
@@ -269,19 +271,19 @@ class GobanCommandsTest : public QObject {
         QVERIFY(item->isChecked());
         QVERIFY(!info->replayStart->isHidden());
         QCOMPARE(info->speed->value(), 10);
-        QCOMPARE(m_commands->replayTimer().interval(), 1500);
+        QCOMPARE(m_window->replayClockCommands().replayTimer().interval(), 1500);
         QCOMPARE(m_window->board()->blinkInterval(), 0);
         info->speed->setValue(1);
-        QCOMPARE(m_commands->replayTimer().interval(), 150);
+        QCOMPARE(m_window->replayClockCommands().replayTimer().interval(), 150);
         QCOMPARE(info->replayStart->text(), QString("Start"));
         QVERIFY(info->replayStart->styleSheet().contains("#ff0000"));
         info->replayStart->click();
         QCOMPARE(info->replayStart->text(), QString("Pause"));
         QVERIFY(info->replayStart->styleSheet().contains("#00ffff"));
-        QVERIFY(m_commands->replayTimer().isActive());
+        QVERIFY(m_window->replayClockCommands().replayTimer().isActive());
         info->replayStart->click();
         QCOMPARE(info->replayStart->text(), QString("Start"));
-        QVERIFY(!m_commands->replayTimer().isActive());
+        QVERIFY(!m_window->replayClockCommands().replayTimer().isActive());
         item->trigger();
         QVERIFY(info->replayStart->isHidden());
         QCOMPARE(m_window->board()->blinkInterval(), 1000);
@@ -297,7 +299,7 @@ class GobanCommandsTest : public QObject {
         QCOMPARE(m_game->lastMove, 3);
         m_window->menus().first->trigger();
         QCOMPARE(m_game->currentMove, 0);
-        m_commands->replayTick();
+        m_window->replayClockCommands().replayTick();
         QCOMPARE(m_game->currentMove, 1);
         m_window->menus().autoReplay->trigger();
         m_window->sidePanel()->info()->speed->setValue(1);
@@ -305,27 +307,27 @@ class GobanCommandsTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(m_game->currentMove, 3, 2000);
         QTest::qWait(400);
         QCOMPARE(m_game->currentMove, 3);
-        QVERIFY(m_commands->replayTimer().isActive());
+        QVERIFY(m_window->replayClockCommands().replayTimer().isActive());
     }
 
     void clocksRunForTheSideToMove() {
         InfoPanel* info = m_window->sidePanel()->info();
-        m_commands->linkedModeChanged(true);
-        QVERIFY(!m_commands->clockTimer().isActive());
+        m_window->replayClockCommands().linkedModeChanged(true);
+        QVERIFY(!m_window->replayClockCommands().clockTimer().isActive());
         // The first move after the mode was turned on starts the clocks.
         emit m_window->clockTickRestarted();
-        QVERIFY(m_commands->clockTimer().isActive());
-        QCOMPARE(m_commands->clockTimer().interval(), 1000);
-        m_commands->linkedModeChanged(true);
-        QVERIFY(!m_commands->clockTimer().isActive());
-        m_commands->clockTick();
+        QVERIFY(m_window->replayClockCommands().clockTimer().isActive());
+        QCOMPARE(m_window->replayClockCommands().clockTimer().interval(), 1000);
+        m_window->replayClockCommands().linkedModeChanged(true);
+        QVERIFY(!m_window->replayClockCommands().clockTimer().isActive());
+        m_window->replayClockCommands().clockTick();
         QCOMPARE(info->blackClock->text(), QString("29:59"));
         QCOMPARE(info->whiteClock->text(), QString("30:00"));
-        m_commands->spectateChanged(true);
-        QVERIFY(m_commands->clockTimer().isActive());
-        QCOMPARE(m_commands->clockTimer().interval(), 1000);
-        m_commands->linkedModeChanged(false);
-        QVERIFY(!m_commands->clockTimer().isActive());
+        m_window->replayClockCommands().spectateChanged(true);
+        QVERIFY(m_window->replayClockCommands().clockTimer().isActive());
+        QCOMPARE(m_window->replayClockCommands().clockTimer().interval(), 1000);
+        m_window->replayClockCommands().linkedModeChanged(false);
+        QVERIFY(!m_window->replayClockCommands().clockTimer().isActive());
     }
 
   private:
@@ -342,7 +344,6 @@ class GobanCommandsTest : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<GameState> m_game;
     std::unique_ptr<TGoban> m_window;
-    GobanCommands* m_commands = nullptr;
     QStringList m_questions, m_dialogs;
     Answer m_answer = Answer::No;
     std::optional<QString> m_openAnswer;

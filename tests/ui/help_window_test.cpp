@@ -14,9 +14,9 @@
 
 #include "ui/dialogs/help_window.h"
 #include "ui/dialogs/new_game_dialog.h"
-#include "ui/window/goban_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/menus.h"
+#include "ui/window/new_game_commands.h"
 
 namespace kestrow {
 namespace {
@@ -162,10 +162,9 @@ class HelpWindowTest : public QObject {
     void f1InADialogOpensItsTopic() {
         GameState game;
         TGoban window(game, Settings{});
-        GobanCommands* commands = &window.commands();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        TShinkiForm& dialog = commands->newGameDialog();
+        TShinkiForm& dialog = window.newGameCommands().newGameDialog();
         bool checked = false;
         QTimer::singleShot(100, &dialog, [&] {
             QTest::keyClick(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog,

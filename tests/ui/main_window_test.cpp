@@ -493,7 +493,7 @@ class MainWindowTest : public QObject {
             ++saveDialogs;
             return std::optional<SaveChoice>(SaveChoice{saved.toStdString(), 1});
         };
-        window.commands().setFileDialogs(std::move(dialogs));
+        window.fileCommands().setFileDialogs(std::move(dialogs));
         window.setRecordModified(true);
         QString said;
         answerNextBox(QMessageBox::Cancel, &said);

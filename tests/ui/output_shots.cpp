@@ -11,7 +11,7 @@
 
 #include "ui/board/fonts.h"
 #include "ui/dialogs/help_window.h"
-#include "ui/window/goban_commands.h"
+#include "ui/window/file_commands.h"
 #include "ui/window/main_window.h"
 
 namespace {
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     window.show();
     settle();
     if (arguments.size() > 2) {
-        window.commands().openNamedRecord(arguments[2]);
+        window.fileCommands().openNamedRecord(arguments[2]);
     }
     settle();
     bool ok = true;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "ui/window/goban_commands.h"
+#include "ui/window/file_commands.h"
 
 namespace kestrow::test {
 

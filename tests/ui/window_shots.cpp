@@ -11,7 +11,6 @@
 #include "engine/navigation.h"
 #include "records/record_load.h"
 #include "ui/board/fonts.h"
-#include "ui/window/goban_commands.h"
 #include "ui/window/main_window.h"
 
 namespace {

@@ -12,8 +12,9 @@
 #include "records/okame.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/qt_convert.h"
-#include "ui/window/goban_commands.h"
+#include "ui/window/file_commands.h"
 #include "ui/window/main_window.h"
+#include "ui/window/replay_clock_commands.h"
 #include "ui/window/side_panel.h"
 
 namespace kestrow {
@@ -32,12 +33,10 @@ QByteArray bytes(const std::string& data) {
 
 }  // namespace
 
-LinkCommands::LinkCommands(TGoban& window, GobanCommands& commands,
-                           const std::filesystem::path& socketFolder)
+LinkCommands::LinkCommands(TGoban& window, const std::filesystem::path& socketFolder)
     : QObject(&window),
       GameLinkHost(window.game(), window.players()),
       m_window(window),
-      m_commands(commands),
       m_buttons(static_cast<LinkControls&>(*this)) {
     startServer(socketFolder);
     connectButtons();
@@ -156,8 +155,8 @@ void LinkCommands::playersChanged() {
 }
 
 void LinkCommands::setClockText(const std::string& colour, const std::string& text) {
-    m_commands.setClock(colour == ColourName(Colour::Black) ? Colour::Black : Colour::White,
-                        ClockSeconds(text));
+    m_window.replayClockCommands().setClock(
+        colour == ColourName(Colour::Black) ? Colour::Black : Colour::White, ClockSeconds(text));
 }
 
 void LinkCommands::closeEngineConversation() {
@@ -236,12 +235,12 @@ void LinkCommands::linkStateChanged() {
 }
 
 void LinkCommands::linkedGameStarted() {
-    m_commands.files().markUserColour();
-    m_commands.linkedModeChanged(true);
+    m_window.fileCommands().files().markUserColour();
+    m_window.replayClockCommands().linkedModeChanged(true);
 }
 
 void LinkCommands::linkedGameEnded() {
-    m_commands.linkedModeChanged(false);
+    m_window.replayClockCommands().linkedModeChanged(false);
 }
 
 void LinkCommands::spectatingStarted() {
@@ -249,7 +248,7 @@ void LinkCommands::spectatingStarted() {
     m_players.whitePressed = false;
     m_game.localColour.reset();
     m_window.refreshFromGame();
-    m_commands.spectateChanged(true);
+    m_window.replayClockCommands().spectateChanged(true);
 }
 
 void LinkCommands::arrangeMyYour() {
@@ -272,19 +271,19 @@ std::optional<std::string> LinkCommands::clipboardText() {
 }
 
 void LinkCommands::importClipboard(RecordFormat format) {
-    m_commands.files().importRecordText(clipboardText(), format);
+    m_window.fileCommands().files().importRecordText(clipboardText(), format);
     m_window.board()->repaintBoard();
 }
 
 bool LinkCommands::startSpectatorExchange(const std::optional<std::string>& clipboard) {
-    if (!m_commands.files().takeClipboardText(clipboard)) {
+    if (!m_window.fileCommands().files().takeClipboardText(clipboard)) {
         return false;
     }
     ResetGame(m_game);
     m_window.refreshFromGame();
     m_window.board()->repaintBoard();
     m_buttons.setDown(LinkButton::Spectate, m_buttons.isDown(LinkButton::Spectate));
-    m_commands.files().recordText().clear();
+    m_window.fileCommands().files().recordText().clear();
     sendToLink("MyName", m_game.myName);
     sendToLink("YourName", m_game.yourName);
     sendToLink("RT", "0");

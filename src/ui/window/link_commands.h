@@ -22,7 +22,6 @@ class QAction;
 
 namespace kestrow {
 
-class GobanCommands;
 class TGoban;
 
 class LinkCommands : public QObject,
@@ -33,8 +32,8 @@ class LinkCommands : public QObject,
   public:
     // Starts Kestrow's server and connects the commands to the window. The server's socket
     // folder is the user's unless another is given (tests).
-    LinkCommands(TGoban& window, GobanCommands& commands,
-                 const std::filesystem::path& socketFolder = SocketFolderPath());
+    explicit LinkCommands(TGoban& window,
+                          const std::filesystem::path& socketFolder = SocketFolderPath());
     ~LinkCommands() override;
 
     const LinkButtons& buttons() const { return m_buttons; }
@@ -92,7 +91,6 @@ class LinkCommands : public QObject,
     static std::optional<std::string> clipboardText();
 
     TGoban& m_window;
-    GobanCommands& m_commands;
     LinkButtons m_buttons;
     PokeServer m_server;
     PokeConversation m_partner;  // client conversation 1, "PIPOPA"

@@ -18,9 +18,12 @@
 #include "ui/board/fonts.h"
 #include "ui/board/qt_convert.h"
 #include "ui/dialogs/help_window.h"
-#include "ui/window/goban_commands.h"
+#include "ui/window/file_commands.h"
 #include "ui/window/link_commands.h"
 #include "ui/window/memo_commands.h"
+#include "ui/window/new_game_commands.h"
+#include "ui/window/replay_clock_commands.h"
+#include "ui/window/settings_commands.h"
 #include "ui/window/toolbar_icons.h"
 #include "ui/window/window_events.h"
 
@@ -45,9 +48,12 @@ TGoban::TGoban(GameState& game, Settings settings, QWidget* parent)
     buildWindow();
     startUp();
     connectCommands();
-    m_commands = new GobanCommands(*this);
-    m_memoCommands = new MemoCommands(*this, m_commands->files());
-    m_linkCommands = new LinkCommands(*this, *m_commands);
+    m_fileCommands = new FileCommands(*this);
+    m_newGameCommands = new NewGameCommands(*this);
+    m_settingsCommands = new SettingsCommands(*this);
+    m_replayClockCommands = new ReplayClockCommands(*this);
+    m_memoCommands = new MemoCommands(*this, m_fileCommands->files());
+    m_linkCommands = new LinkCommands(*this);
 }
 
 TGoban::~TGoban() {
@@ -262,7 +268,14 @@ void TGoban::openCommandLine(const QStringList& arguments) {
         joined = arguments.front().toStdString();
     }
     const QString path = QString::fromStdString(StoredText(joined));
-    m_commands->openNamedRecord(path);
+    m_fileCommands->openNamedRecord(path);
+}
+
+void TGoban::setColourButtons(bool blackDown, bool whiteDown) {
+    m_players.blackPressed = blackDown;
+    m_players.whitePressed = whiteDown;
+    m_game.localColour = LocalColourOf(blackDown, whiteDown);
+    refreshFromGame();
 }
 
 void TGoban::refreshFromGame() {
@@ -346,7 +359,7 @@ void TGoban::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-        if (answer == QMessageBox::Yes && !m_commands->files().saveRecord()) {
+        if (answer == QMessageBox::Yes && !m_fileCommands->files().saveRecord()) {
             // The record could not be saved: the program stays so that nothing is lost.
             event->ignore();
             return;
@@ -380,7 +393,7 @@ void TGoban::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
     // Opened after the drop has ended, so that the questions of the open command do not keep the
     // dragging program waiting.
-    QTimer::singleShot(0, this, [this, paths] { m_commands->dropFiles(paths); });
+    QTimer::singleShot(0, this, [this, paths] { m_fileCommands->dropFiles(paths); });
 }
 
 void TGoban::openHelpPage(int topic) {

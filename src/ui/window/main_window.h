@@ -24,9 +24,12 @@ class QPrinter;
 namespace kestrow {
 
 class BoardWidget;
-class GobanCommands;
+class FileCommands;
 class LinkCommands;
 class MemoCommands;
+class NewGameCommands;
+class ReplayClockCommands;
+class SettingsCommands;
 class HelpWindow;
 class WindowEvents;
 
@@ -90,16 +93,21 @@ class TGoban : public QMainWindow {
 
     // Opens a record named by the command line: the arguments joined with blanks, cut to 255 bytes.
     void openCommandLine(const QStringList& arguments);
-    // The file, new-game, settings, replay and clock commands, made and owned by the window.
-    GobanCommands& commands() { return *m_commands; }
-    // The text board, report and clipboard board commands with the memo editor, made at start-up.
+    // The command objects, made at start-up and owned by the window: open and save, the new
+    // game, the settings dialog, replay and clocks, the memo editor's commands and the link.
+    FileCommands& fileCommands() { return *m_fileCommands; }
+    NewGameCommands& newGameCommands() { return *m_newGameCommands; }
+    SettingsCommands& settingsCommands() { return *m_settingsCommands; }
+    ReplayClockCommands& replayClockCommands() { return *m_replayClockCommands; }
     MemoCommands& memoCommands() { return *m_memoCommands; }
-    // The link with the communication program and the outside engine, made at start-up.
     LinkCommands& linkCommands() { return *m_linkCommands; }
 
     // Connects a command object's handler to its menu item and toolbar button.
     void provideCommand(QAction* item, const std::function<void()>& handler,
                         QAbstractButton* button = nullptr);
+
+    // The colour buttons of the players' rows, and the user's colour they give.
+    void setColourButtons(bool blackDown, bool whiteDown);
 
     // Everything the screen shows of the game, read again from the game (after a record was read
     // or a new game set up).
@@ -165,7 +173,10 @@ class TGoban : public QMainWindow {
     KeyEntry m_keys;
     RandomDraw m_random;
     std::unique_ptr<WindowEvents> m_events;
-    GobanCommands* m_commands = nullptr;
+    FileCommands* m_fileCommands = nullptr;
+    NewGameCommands* m_newGameCommands = nullptr;
+    SettingsCommands* m_settingsCommands = nullptr;
+    ReplayClockCommands* m_replayClockCommands = nullptr;
     MemoCommands* m_memoCommands = nullptr;
     LinkCommands* m_linkCommands = nullptr;
 

@@ -9,7 +9,7 @@
 #include "engine/orientation.h"
 #include "ui/board/board_widget.h"
 #include "ui/dialogs/help_window.h"
-#include "ui/window/goban_commands.h"
+#include "ui/window/file_commands.h"
 #include "ui/window/main_window.h"
 
 namespace kestrow {
@@ -138,7 +138,7 @@ void TGoban::connectPlayCommands() {
             toolbarStep([this] { StepBack(m_game, 10); }));
     connect(m_bars.last, &QToolButton::clicked, this, toolbarStep([this] { GoToLast(m_game); }));
     connect(m_bars.revert, &QToolButton::clicked, this,
-            toolbarStep([this] { m_commands->files().revertToSaved(); }));
+            toolbarStep([this] { m_fileCommands->files().revertToSaved(); }));
     for (NavigationButton* button :
          {m_bars.first, m_bars.stepOne, m_bars.stepTen, m_bars.last, m_bars.revert}) {
         connect(button, &NavigationButton::held, this, [this](bool down) {

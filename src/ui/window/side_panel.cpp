@@ -209,6 +209,11 @@ NotePanel::NotePanel(QWidget* parent) : QFrame(parent) {
     layout->addStretch(0);
 }
 
+void NotePanel::setCommentModified(bool modified) {
+    const QSignalBlocker quiet(comment->document());
+    comment->document()->setModified(modified);
+}
+
 void NotePanel::openComment() {
     comment->setReadOnly(false);
     comment->show();

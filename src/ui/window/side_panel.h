@@ -83,6 +83,10 @@ class NotePanel : public QFrame {
     QPlainTextEdit* comment = nullptr;       // the record's comment memo
     QPlainTextEdit* captureNotes = nullptr;  // shown while stone numbers are on
 
+    // The comment memo's changed mark, set without telling the memo's listeners.
+    bool commentModified() const { return comment->document()->isModified(); }
+    void setCommentModified(bool modified);
+
     // Double-click on the panel: the memo opens for editing; in the memo: it closes.
     void openComment();
     void closeComment();

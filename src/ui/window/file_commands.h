@@ -1,23 +1,18 @@
-// The file, new-game, settings, replay and clock commands attached to the main window: menu items
-// and buttons, the history items, the dialogs and message boxes, and the replay and clock timers.
+// The main window's record file commands: open, save, save as, the history items, dropped files
+// and records named from outside, answered by the side panel, message boxes and file dialogs.
 #pragma once
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
-#include <functional>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
-#include "ui/core/clocks.h"
-#include "ui/core/new_game.h"
 #include "ui/core/record_commands.h"
-#include "ui/dialogs/settings_dialog.h"
 
 namespace kestrow {
 
 class TGoban;
-class TShinkiForm;
 
 // The platform's file dialogs and the three-way question the file commands ask; tests put in their
 // own. Filters are in "name|*.a;*.b" form.
@@ -31,46 +26,27 @@ class FileDialogs {
     virtual Answer askYesNoCancel(const QString& question) = 0;
 };
 
-class GobanCommands : public QObject,
-                      private RecordFileHost,
-                      private NewGameHost,
-                      private SettingsApplyHost {
+class FileCommands : public QObject, private RecordFileHost {
     Q_OBJECT
   public:
     // Connects the commands to the window's menus and toolbar; made and owned by the window.
-    explicit GobanCommands(TGoban& window);
-    ~GobanCommands() override;
+    explicit FileCommands(TGoban& window);
+    ~FileCommands() override;
 
     RecordFileCommands& files() { return m_files; }
-    TShinkiForm& newGameDialog() { return *m_newGameDialog; }
-    TIniFileAccess& settingsDialog() { return *m_settingsDialog; }
-    QTimer& replayTimer() { return m_replayTimer; }
-    QTimer& clockTimer() { return m_clockTimer; }
 
-    // The commands.
-    void newGame();
-    void showSettingsDialog();
-    void toggleAutoReplay();
-    void startPauseReplay();
-    void replayTick();
-    void clockTick();
-    // The link's modes tell the clocks when games start and end.
-    void linkedModeChanged(bool on);
-    void spectateChanged(bool on);
-    void moveMade();
-    // One player's clock, as the partner's message gives it.
-    void setClock(Colour colour, long long seconds);
     // Dropped files: the first is opened after the question about a changed record.
     void dropFiles(const QStringList& paths);
     // Opens a record named from outside (command line, saved-state button): a changed record is
     // asked about first. True when it opened.
     bool openNamedRecord(const QString& path);
+    // The history items of the file menu as the settings hold them.
+    void showHistory();
 
     // The dialogs the file commands use (the platform's until replaced).
     void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
 
   private:
-    // RecordFileHost
     std::string title() const override;
     void setTitle(const std::string& title) override;
     bool recordModified() const override;
@@ -93,50 +69,14 @@ class GobanCommands : public QObject,
     int defaultTextBoardStyle() const override;
     void endPlayModes() override;
     void gameLoaded() override;
-    void historyChanged() override;
+    void historyChanged() override { showHistory(); }
     void setColourButtons(bool blackDown, bool whiteDown) override;
 
-    // NewGameHost
-    bool rtButtonOn() const override;
-    bool realTimeModeOn() const override;
-    bool correspondenceModeOn() const override;
-    void sendToLink(const std::string& item, const std::string& text) override;
-    bool resolveUnsavedChanges() override;
-    bool runNewGameDialog(NewGameForm& form) override;
-    void showPlayerNames(const std::string& black, const std::string& white) override;
-    void setClocks(long long seconds) override;
-    void setPanelTexts(const std::string& size, const std::string& handicap,
-                       const std::string& komi) override;
-    void layoutBoard() override;
-    void setUntitledCaption() override;
-    void boardStonesChanged() override;
-    void setRealTimeMode(bool on) override;
-    void setCorrespondenceMode(bool on) override;
-    void arrangePlayers() override;
-    void clearRecordModified() override;
-
-    // SettingsApplyHost
-    void addPlayer(const std::string& name, const std::string& id) override;
-    void setRecordModified() override;
-
     void connectCommands();
-    void showReplayButton();
-    void applyClockTimer();
-    void showClocks();
 
     TGoban& m_window;
-    GameState& m_game;
     std::unique_ptr<FileDialogs> m_dialogs;
     RecordFileCommands m_files;
-    NewGameForm m_newGameForm;
-    std::unique_ptr<TShinkiForm> m_newGameDialog;
-    std::unique_ptr<TIniFileAccess> m_settingsDialog;
-    ReplayState m_replay;
-    ClockTimerState m_clock;
-    GameClocks m_clocks;
-    bool m_linkedMode = false;  // a real-time or correspondence game of the link is on
-    QTimer m_replayTimer;
-    QTimer m_clockTimer;
 };
 
 }  // namespace kestrow

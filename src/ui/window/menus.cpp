@@ -1,31 +1,99 @@
 #include "ui/window/menus.h"
 
 #include <QMenuBar>
+#include <vector>
 
 namespace kestrow {
 namespace {
 
 const char* const kHelpProperty = "helpContext";
 
-QAction* item(QMenu* menu, const QString& caption, const QKeySequence& shortcut = {}, int help = 0,
-              bool checkable = false) {
-    QAction* action = menu->addAction(caption);
-    action->setShortcut(shortcut);
-    action->setCheckable(checkable);
-    action->setProperty(kHelpProperty, help);
-    return action;
+// One line of a menu table: an item, a separator, or the start or end of a submenu.
+struct MenuEntry {
+    enum class Kind { Item, Separator, SubMenu, EndSubMenu };
+    Kind kind = Kind::Item;
+    const char* caption = "";  // UTF-8
+    QAction* MainMenus::*action = nullptr;
+    QMenu* MainMenus::*subMenu = nullptr;
+    QKeySequence shortcut;
+    int help = 0;
+    bool checkable = false;
+};
+
+MenuEntry item(const char* caption, QAction* MainMenus::*action, QKeySequence shortcut = {},
+               int help = 0) {
+    return {MenuEntry::Kind::Item, caption, action, nullptr, std::move(shortcut), help, false};
 }
 
-QMenu* menu(QMenuBar& bar, const QString& caption) {
-    QMenu* m = bar.addMenu(caption);
-    m->setSeparatorsCollapsible(false);
-    return m;
+MenuEntry checkItem(const char* caption, QAction* MainMenus::*action, QKeySequence shortcut,
+                    int help) {
+    return {MenuEntry::Kind::Item, caption, action, nullptr, std::move(shortcut), help, true};
 }
 
-QMenu* subMenu(QMenu* parent, const QString& caption, int help = 0) {
-    QMenu* m = parent->addMenu(caption);
-    m->menuAction()->setProperty(kHelpProperty, help);
-    return m;
+MenuEntry separator() {
+    MenuEntry entry;
+    entry.kind = MenuEntry::Kind::Separator;
+    return entry;
+}
+
+MenuEntry subMenu(const char* caption, QMenu* MainMenus::*menu, int help) {
+    return {MenuEntry::Kind::SubMenu, caption, nullptr, menu, {}, help, false};
+}
+
+MenuEntry endSubMenu() {
+    MenuEntry entry;
+    entry.kind = MenuEntry::Kind::EndSubMenu;
+    return entry;
+}
+
+// A menu of the menu bar with its entries, in the order the user sees them.
+struct MenuTable {
+    const char* caption;
+    QMenu* MainMenus::*menu;
+    std::vector<MenuEntry> entries;
+};
+
+QKeySequence ctrl(Qt::Key key) {
+    return QKeySequence(Qt::CTRL | key);
+}
+
+// The history items follow the file menu's table, hidden until filled.
+void addHistory(MainMenus& m) {
+    m.historySeparator = m.file->addSeparator();
+    m.historySeparator->setVisible(false);
+    for (int i = 0; i < kHistoryMenuItems; ++i) {
+        m.history[i] = m.file->addAction(QString());
+        m.history[i]->setProperty(kHelpProperty, 16);
+        m.history[i]->setObjectName(QStringLiteral("MenuFile%1").arg(13 + i));
+        m.history[i]->setVisible(false);
+    }
+}
+
+void fillMenu(MainMenus& m, QMenu* top, const std::vector<MenuEntry>& entries) {
+    QMenu* current = top;
+    for (const MenuEntry& entry : entries) {
+        switch (entry.kind) {
+            case MenuEntry::Kind::Item: {
+                QAction* action = current->addAction(QString::fromUtf8(entry.caption));
+                action->setShortcut(entry.shortcut);
+                action->setCheckable(entry.checkable);
+                action->setProperty(kHelpProperty, entry.help);
+                m.*entry.action = action;
+                break;
+            }
+            case MenuEntry::Kind::Separator:
+                current->addSeparator();
+                break;
+            case MenuEntry::Kind::SubMenu:
+                current = top->addMenu(QString::fromUtf8(entry.caption));
+                current->menuAction()->setProperty(kHelpProperty, entry.help);
+                m.*entry.subMenu = current;
+                break;
+            case MenuEntry::Kind::EndSubMenu:
+                current = top;
+                break;
+        }
+    }
 }
 
 }  // namespace
@@ -35,96 +103,86 @@ int HelpContext(const QAction* action) {
 }
 
 MainMenus BuildMenus(QMenuBar& bar) {
+    using M = MainMenus;
+    const MenuTable tables[] = {
+        {"ﾌｧｲﾙ(&F)",
+         &M::file,
+         {item("新規対局(&N)", &M::newGame, ctrl(Qt::Key_N), 7),
+          item("開く(&O)", &M::open, ctrl(Qt::Key_O), 8),
+          item("保存(&S)", &M::save, ctrl(Qt::Key_S), 9),
+          item("名前を変えて保存(&A)", &M::saveAs, {}, 10), separator(),
+          subMenu("ClipBoard棋譜を開く(&K)", &M::clipboardRecord, 11),
+          item("IG1ﾌｧｲﾙ(&I)", &M::clipboardIg1, {}, 11),
+          item("SGFﾌｧｲﾙ(&S)", &M::clipboardSgf, {}, 11),
+          item("傍目(&O)", &M::clipboardSpectator, {}, 11), endSubMenu(),
+          item("ClipBoard碁盤を開く(&G)", &M::clipboardBoard, {}, 12),
+          item("ログ棋譜を開く(&L)", &M::logRecord, {}, 13), separator(),
+          item("印刷(&P)", &M::print, ctrl(Qt::Key_P), 14),
+          item("碁盤を画像で保存…", &M::boardPicture, {}, kBoardPictureHelpTopic), separator(),
+          item("終了(&X)", &M::exit, {}, 15)}},
+        {"編集(&E)",
+         &M::edit,
+         {item("ﾃｷｽﾄ碁盤をメモ帳＆ClipBoardに(&C)", &M::textBoard, ctrl(Qt::Key_C), 17),
+          checkItem("碁石に数字を入れる(&N)", &M::numbers, ctrl(Qt::Key_B), 19),
+          item("公式戦報告書用メッセージ作成(&D)", &M::officialReport, {}, 20),
+          item("囲碁道場報告用メッセージ作成", &M::dojoReport),
+          checkItem("ボドメル碁用タイトルを入れる", &M::n23, {}, 21)}},
+        {"表示(&D)",
+         &M::view,
+         {subMenu("ツールバー", &M::toolBars, 53), checkItem("標準", &M::barStandard, {}, 53),
+          checkItem("碁盤", &M::barBoard, {}, 53), checkItem("通信", &M::barLink, {}, 53),
+          endSubMenu(), subMenu("回転(&R)", &M::rotate, 23),
+          item("元に戻す", &M::rotateRestore, ctrl(Qt::Key_Home), 23),
+          item("右90度", &M::rotateRight, ctrl(Qt::Key_Right), 23),
+          item("180度", &M::rotate180, {}, 23),
+          item("左90度", &M::rotateLeft, ctrl(Qt::Key_Left), 23),
+          item("左右対象", &M::mirrorLeftRight, ctrl(Qt::Key_Up), 23),
+          item("上下対象", &M::mirrorTopBottom, ctrl(Qt::Key_Down), 23), endSubMenu(),
+          item("パネル移動", &M::panelMove, QKeySequence(Qt::Key_F4)),
+          item("初手に戻す", &M::first, QKeySequence(Qt::Key_Home)),
+          item("最終手に進める", &M::last, QKeySequence(Qt::Key_End)),
+          // The keys of these four are read by the keyboard handler of the board, so that they
+          // work only while the move display has the focus; the captions name them.
+          item("一手進む (Shift+Right)", &M::forwardOne),
+          item("一手戻す (Shift+Left)", &M::backOne), item("10手進む (Shift+Up)", &M::forwardTen),
+          item("10手戻す (Shift+Down)", &M::backTen), item("設定(&I)", &M::settings, {}, 30)}},
+        {"対局(&G)",
+         &M::game,
+         {checkItem("計算", &M::count, QKeySequence(Qt::Key_F2), 24),
+          item("にぎり", &M::nigiri, QKeySequence(Qt::Key_F3), 25),
+          item("投了", &M::resign, QKeySequence(Qt::Key_F5), 26),
+          subMenu("ルール(&R)", &M::rules, 22), checkItem("ケイマ碁(&K)", &M::keima, {}, 22),
+          endSubMenu()}},
+        // Hidden: its commands are the communication toolbar's.
+        {"通信(&T)",
+         &M::link,
+         {checkItem("ぴぽぱ", &M::pipopa, QKeySequence(Qt::Key_F6), 54),
+          checkItem("RTボタン", &M::rtButton, QKeySequence(Qt::Key_F7), 55),
+          checkItem("ＲＴ碁を打つ", &M::rtGame, QKeySequence(Qt::Key_F8), 56),
+          checkItem("ＳＥＮＤ碁を打つ", &M::sendGame, QKeySequence(Qt::Key_F9), 57),
+          checkItem("オカメする", &M::spectate, QKeySequence(Qt::Key_F10), 58)}},
+        {"鑑賞(&L)",
+         &M::replay,
+         {checkItem("自動鑑賞(&A)", &M::autoReplay, ctrl(Qt::Key_A), 27),
+          item("傍目をもらう(&G)", &M::getSpectator, {}, 28),
+          item("傍目をあげる(&S)", &M::giveSpectator, {}, 29)}},
+        {"ヘルプ", &M::help, {item("ケストロウ", &M::helpPage)}},
+    };
+
     MainMenus m;
-    m.file = menu(bar, QStringLiteral("ﾌｧｲﾙ(&F)"));
-    m.newGame = item(m.file, QStringLiteral("新規対局(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N), 7);
-    m.open = item(m.file, QStringLiteral("開く(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O), 8);
-    m.save = item(m.file, QStringLiteral("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S), 9);
-    m.saveAs = item(m.file, QStringLiteral("名前を変えて保存(&A)"), {}, 10);
-    m.file->addSeparator();
-    m.clipboardRecord = subMenu(m.file, QStringLiteral("ClipBoard棋譜を開く(&K)"), 11);
-    m.clipboardIg1 = item(m.clipboardRecord, QStringLiteral("IG1ﾌｧｲﾙ(&I)"), {}, 11);
-    m.clipboardSgf = item(m.clipboardRecord, QStringLiteral("SGFﾌｧｲﾙ(&S)"), {}, 11);
-    m.clipboardSpectator = item(m.clipboardRecord, QStringLiteral("傍目(&O)"), {}, 11);
-    m.clipboardBoard = item(m.file, QStringLiteral("ClipBoard碁盤を開く(&G)"), {}, 12);
-    m.logRecord = item(m.file, QStringLiteral("ログ棋譜を開く(&L)"), {}, 13);
-    m.file->addSeparator();
-    m.print = item(m.file, QStringLiteral("印刷(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P), 14);
-    m.boardPicture = item(m.file, QStringLiteral("碁盤を画像で保存…"), {}, kBoardPictureHelpTopic);
-    m.file->addSeparator();
-    m.exit = item(m.file, QStringLiteral("終了(&X)"), {}, 15);
-    m.historySeparator = m.file->addSeparator();
-    m.historySeparator->setVisible(false);
-    for (int i = 0; i < kHistoryMenuItems; ++i) {
-        m.history[i] = item(m.file, QString(), {}, 16);
-        m.history[i]->setObjectName(QStringLiteral("MenuFile%1").arg(13 + i));
-        m.history[i]->setVisible(false);
+    for (const MenuTable& table : tables) {
+        QMenu* top = bar.addMenu(QString::fromUtf8(table.caption));
+        top->setSeparatorsCollapsible(false);
+        m.*table.menu = top;
+        fillMenu(m, top, table.entries);
+        if (table.menu == &M::file) {
+            addHistory(m);
+        }
     }
-
-    m.edit = menu(bar, QStringLiteral("編集(&E)"));
-    m.textBoard = item(m.edit, QStringLiteral("ﾃｷｽﾄ碁盤をメモ帳＆ClipBoardに(&C)"),
-                       QKeySequence(Qt::CTRL | Qt::Key_C), 17);
-    m.numbers = item(m.edit, QStringLiteral("碁石に数字を入れる(&N)"),
-                     QKeySequence(Qt::CTRL | Qt::Key_B), 19, true);
-    m.officialReport = item(m.edit, QStringLiteral("公式戦報告書用メッセージ作成(&D)"), {}, 20);
-    m.dojoReport = item(m.edit, QStringLiteral("囲碁道場報告用メッセージ作成"));
-    m.n23 = item(m.edit, QStringLiteral("ボドメル碁用タイトルを入れる"), {}, 21, true);
     m.n23->setObjectName(QStringLiteral("N23"));
-
-    m.view = menu(bar, QStringLiteral("表示(&D)"));
-    m.toolBars = subMenu(m.view, QStringLiteral("ツールバー"), 53);
-    m.barStandard = item(m.toolBars, QStringLiteral("標準"), {}, 53, true);
-    m.barBoard = item(m.toolBars, QStringLiteral("碁盤"), {}, 53, true);
-    m.barLink = item(m.toolBars, QStringLiteral("通信"), {}, 53, true);
-    m.rotate = subMenu(m.view, QStringLiteral("回転(&R)"), 23);
-    m.rotateRestore =
-        item(m.rotate, QStringLiteral("元に戻す"), QKeySequence(Qt::CTRL | Qt::Key_Home), 23);
-    m.rotateRight =
-        item(m.rotate, QStringLiteral("右90度"), QKeySequence(Qt::CTRL | Qt::Key_Right), 23);
-    m.rotate180 = item(m.rotate, QStringLiteral("180度"), {}, 23);
-    m.rotateLeft =
-        item(m.rotate, QStringLiteral("左90度"), QKeySequence(Qt::CTRL | Qt::Key_Left), 23);
-    m.mirrorLeftRight =
-        item(m.rotate, QStringLiteral("左右対象"), QKeySequence(Qt::CTRL | Qt::Key_Up), 23);
-    m.mirrorTopBottom =
-        item(m.rotate, QStringLiteral("上下対象"), QKeySequence(Qt::CTRL | Qt::Key_Down), 23);
-    m.panelMove = item(m.view, QStringLiteral("パネル移動"), QKeySequence(Qt::Key_F4));
-    m.first = item(m.view, QStringLiteral("初手に戻す"), QKeySequence(Qt::Key_Home));
-    m.last = item(m.view, QStringLiteral("最終手に進める"), QKeySequence(Qt::Key_End));
-    // The keys of these four are read by the keyboard handler of the board, so that they work only
-    // while the move display has the focus; the captions name them.
-    m.forwardOne = item(m.view, QStringLiteral("一手進む (Shift+Right)"));
-    m.backOne = item(m.view, QStringLiteral("一手戻す (Shift+Left)"));
-    m.forwardTen = item(m.view, QStringLiteral("10手進む (Shift+Up)"));
-    m.backTen = item(m.view, QStringLiteral("10手戻す (Shift+Down)"));
-    m.settings = item(m.view, QStringLiteral("設定(&I)"), {}, 30);
-
-    m.game = menu(bar, QStringLiteral("対局(&G)"));
-    m.count = item(m.game, QStringLiteral("計算"), QKeySequence(Qt::Key_F2), 24, true);
-    m.nigiri = item(m.game, QStringLiteral("にぎり"), QKeySequence(Qt::Key_F3), 25);
-    m.resign = item(m.game, QStringLiteral("投了"), QKeySequence(Qt::Key_F5), 26);
-    m.rules = subMenu(m.game, QStringLiteral("ルール(&R)"), 22);
-    m.keima = item(m.rules, QStringLiteral("ケイマ碁(&K)"), {}, 22, true);
-
-    m.link = menu(bar, QStringLiteral("通信(&T)"));
-    m.pipopa = item(m.link, QStringLiteral("ぴぽぱ"), QKeySequence(Qt::Key_F6), 54, true);
-    m.rtButton = item(m.link, QStringLiteral("RTボタン"), QKeySequence(Qt::Key_F7), 55, true);
-    m.rtGame = item(m.link, QStringLiteral("ＲＴ碁を打つ"), QKeySequence(Qt::Key_F8), 56, true);
-    m.sendGame =
-        item(m.link, QStringLiteral("ＳＥＮＤ碁を打つ"), QKeySequence(Qt::Key_F9), 57, true);
-    m.spectate = item(m.link, QStringLiteral("オカメする"), QKeySequence(Qt::Key_F10), 58, true);
     m.link->menuAction()->setVisible(false);
-
-    m.replay = menu(bar, QStringLiteral("鑑賞(&L)"));
-    m.autoReplay = item(m.replay, QStringLiteral("自動鑑賞(&A)"),
-                        QKeySequence(Qt::CTRL | Qt::Key_A), 27, true);
-    m.getSpectator = item(m.replay, QStringLiteral("傍目をもらう(&G)"), {}, 28);
     m.getSpectator->setVisible(false);
-    m.giveSpectator = item(m.replay, QStringLiteral("傍目をあげる(&S)"), {}, 29);
     m.giveSpectator->setVisible(false);
-
-    m.help = menu(bar, QStringLiteral("ヘルプ"));
-    m.helpPage = item(m.help, QStringLiteral("ケストロウ"));
     return m;
 }
 

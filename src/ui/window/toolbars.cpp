@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <optional>
+#include <vector>
 
 #include "ui/board/fonts.h"
 #include "ui/window/toolbar_icons.h"
@@ -55,118 +57,84 @@ QToolBar* makeToolBar(const QString& title, const QString& objectName, QWidget* 
     return bar;
 }
 
+// One place on a toolbar: a button with its pictures, hint and name, or a separator.
+struct ToolEntry {
+    const char* name = nullptr;  // the button's object name; nullptr: a separator
+    QToolButton* ToolBars::*button = nullptr;
+    NavigationButton* ToolBars::*navigation = nullptr;  // a button that also steps back
+    ToolIcon icon = ToolIcon::NewGame;
+    std::optional<ToolIcon> downIcon;  // a button that stays down shows this picture then
+    const char* hint = "";             // UTF-8
+};
+
+ToolEntry button(QToolButton* ToolBars::*button, ToolIcon icon, const char* hint,
+                 const char* name) {
+    return {name, button, nullptr, icon, std::nullopt, hint};
+}
+
+ToolEntry toggle(QToolButton* ToolBars::*button, ToolIcon icon, ToolIcon downIcon, const char* hint,
+                 const char* name) {
+    return {name, button, nullptr, icon, downIcon, hint};
+}
+
+ToolEntry navigation(NavigationButton* ToolBars::*button, ToolIcon icon, const char* hint,
+                     const char* name) {
+    return {name, nullptr, button, icon, std::nullopt, hint};
+}
+
+ToolEntry separator() {
+    return {};
+}
+
 template <typename Button>
-Button* addButton(QToolBar* bar, const QIcon& icon, const QString& hint, const QString& name,
-                  bool checkable = false) {
+Button* addButton(QToolBar* bar, const ToolEntry& entry) {
     auto* button = new Button(bar);
-    button->setObjectName(name);
-    button->setIcon(icon);
-    button->setToolTip(hint);
+    button->setObjectName(QString::fromUtf8(entry.name));
+    button->setIcon(entry.downIcon ? ToolIconSet(entry.icon, *entry.downIcon)
+                                   : ToolIconSet(entry.icon));
+    button->setToolTip(QString::fromUtf8(entry.hint));
     button->setAutoRaise(true);
-    button->setCheckable(checkable);
+    button->setCheckable(entry.downIcon.has_value());
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(kToolIconSize, kToolIconSize));
     bar->addWidget(button);
     return button;
 }
 
-}  // namespace
+void fillToolBar(ToolBars& bars, QToolBar* bar, const std::vector<ToolEntry>& entries) {
+    for (const ToolEntry& entry : entries) {
+        if (entry.name == nullptr) {
+            bar->addSeparator();
+        } else if (entry.navigation != nullptr) {
+            bars.*entry.navigation = addButton<NavigationButton>(bar, entry);
+        } else {
+            bars.*entry.button = addButton<QToolButton>(bar, entry);
+        }
+    }
+}
 
-ToolBars BuildToolBars(QWidget* parent) {
-    ToolBars bars;
-    bars.standard = makeToolBar(QStringLiteral("標準"), QStringLiteral("Bar1"), parent);
-    bars.board = makeToolBar(QStringLiteral("碁盤"), QStringLiteral("Bar2"), parent);
-    bars.link = makeToolBar(QStringLiteral("通信"), QStringLiteral("Bar3"), parent);
-    bars.standard->setToolTip(QStringLiteral("方向(矢印)キーと改行キーで石を打つことも出来ます。"));
-
-    QToolBar* s = bars.standard;
-    bars.newGame = addButton<QToolButton>(s, ToolIconSet(ToolIcon::NewGame),
-                                          QStringLiteral("新規対局"), QStringLiteral("NewGame"));
-    bars.open = addButton<QToolButton>(s, ToolIconSet(ToolIcon::Open),
-                                       QStringLiteral("ファイルを開く"), QStringLiteral("Open"));
-    bars.save = addButton<QToolButton>(s, ToolIconSet(ToolIcon::Save),
-                                       QStringLiteral("ファイルに保存"), QStringLiteral("Save"));
-    bars.print = addButton<QToolButton>(s, ToolIconSet(ToolIcon::Print), QStringLiteral("印刷"),
-                                        QStringLiteral("Print"));
-    bars.textBoard =
-        addButton<QToolButton>(s, ToolIconSet(ToolIcon::TextBoard), QStringLiteral("テキスト碁盤"),
-                               QStringLiteral("TextBoard"));
-
-    QToolBar* b = bars.board;
-    // The move display: a sunken read-only box that takes the keyboard focus for the board's keys.
-    // It is 97 pixels wide, or wider when the font needs room for the longest label.
-    bars.moveLabel = new QLabel(QStringLiteral("0手まで"), b);
-    bars.moveLabel->setObjectName(QStringLiteral("MoveLabel"));
-    bars.moveLabel->setFont(PixelFont(kPGothic, 12));
+// The move display: a sunken read-only box that takes the keyboard focus for the board's keys.
+// It is 97 pixels wide, or wider when the font needs room for the longest label.
+QLabel* makeMoveLabel(QToolBar* bar) {
+    auto* label = new QLabel(QStringLiteral("0手まで"), bar);
+    label->setObjectName(QStringLiteral("MoveLabel"));
+    label->setFont(PixelFont(kPGothic, 12));
     const int longestLabel =
-        QFontMetrics(bars.moveLabel->font()).horizontalAdvance(QStringLiteral("白4000手：Z25まで"));
-    bars.moveLabel->setFixedSize(std::max(97, longestLabel + 8), 22);
-    bars.moveLabel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    bars.moveLabel->setAutoFillBackground(true);
-    bars.moveLabel->setBackgroundRole(QPalette::Base);
-    bars.moveLabel->setMargin(1);
-    bars.moveLabel->setFocusPolicy(Qt::StrongFocus);
-    bars.moveLabel->setContextMenuPolicy(Qt::NoContextMenu);
-    b->addWidget(bars.moveLabel);
-    b->addSeparator();
-    bars.first =
-        addButton<NavigationButton>(b, ToolIconSet(ToolIcon::First),
-                                    QStringLiteral("初手に戻します。"), QStringLiteral("First"));
-    bars.stepOne = addButton<NavigationButton>(
-        b, ToolIconSet(ToolIcon::StepOne),
-        QStringLiteral("左クリックで１手進み、右クリックで１手戻ります。"),
-        QStringLiteral("StepOne"));
-    bars.stepTen = addButton<NavigationButton>(
-        b, ToolIconSet(ToolIcon::StepTen),
-        QStringLiteral("左クリックで10手進み、右クリックで10手戻ります。"),
-        QStringLiteral("StepTen"));
-    bars.last =
-        addButton<NavigationButton>(b, ToolIconSet(ToolIcon::Last),
-                                    QStringLiteral("最終手まで進めます。"), QStringLiteral("Last"));
-    bars.revert = addButton<NavigationButton>(b, ToolIconSet(ToolIcon::Revert),
-                                              QStringLiteral("保存時の状態に戻します。"),
-                                              QStringLiteral("Revert"));
-    b->addSeparator();
-    bars.pass = addButton<QToolButton>(b, ToolIconSet(ToolIcon::Pass),
-                                       QStringLiteral("１手パスします。"), QStringLiteral("Pass"));
-    bars.count = addButton<QToolButton>(
-        b, ToolIconSet(ToolIcon::Count, ToolIcon::CountOn),
-        QStringLiteral(
-            "地の計算をします。\n石を左クリックで取り除き、\n右クリックで元に戻します。"),
-        QStringLiteral("Count"), true);
-    b->addSeparator();
-    bars.placement = addButton<QToolButton>(b, ToolIconSet(ToolIcon::PlaceOff),
-                                            QStringLiteral("自由に石を置く事が出来ます。"),
-                                            QStringLiteral("Placement"));
+        QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("白4000手：Z25まで"));
+    label->setFixedSize(std::max(97, longestLabel + 8), 22);
+    label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    label->setAutoFillBackground(true);
+    label->setBackgroundRole(QPalette::Base);
+    label->setMargin(1);
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setContextMenuPolicy(Qt::NoContextMenu);
+    bar->addWidget(label);
+    return label;
+}
 
-    QToolBar* l = bars.link;
-    bars.connect = addButton<QToolButton>(
-        l, ToolIconSet(ToolIcon::Connect, ToolIcon::ConnectOn),
-        QStringLiteral("ぴぽぱを呼び出します。\nもう一度押すとぴぽぱとの対話が切断されます。"),
-        QStringLiteral("Connect"), true);
-    bars.correct = addButton<QToolButton>(
-        l, ToolIconSet(ToolIcon::Correct, ToolIcon::CorrectOn),
-        QStringLiteral("ＲＴに入っているのに/SENDにならないとき、\nＲＴに入ってないのに/"
-                       "SENDになってしまう時に押してください。"),
-        QStringLiteral("Correct"), true);
-    bars.realTime = addButton<QToolButton>(l, ToolIconSet(ToolIcon::RealTime, ToolIcon::RealTimeOn),
-                                           QStringLiteral("ＲＴ碁をするときに押してください。"),
-                                           QStringLiteral("RealTime"), true);
-    bars.sendGame = addButton<QToolButton>(l, ToolIconSet(ToolIcon::SendGame, ToolIcon::SendGameOn),
-                                           QStringLiteral("ＳＥＮＤ碁をするときに押してください。"),
-                                           QStringLiteral("SendGame"), true);
-    bars.spectate = addButton<QToolButton>(l, ToolIconSet(ToolIcon::Spectate, ToolIcon::SpectateOn),
-                                           QStringLiteral("傍目をするときに押してください。"),
-                                           QStringLiteral("Spectate"), true);
-    l->addSeparator();
-    bars.nigiri = addButton<QToolButton>(l, ToolIconSet(ToolIcon::Nigiri),
-                                         QStringLiteral("にぎった石の数を\nランダムに表示します。"),
-                                         QStringLiteral("Nigiri"));
-    bars.resign =
-        addButton<QToolButton>(l, ToolIconSet(ToolIcon::Resign),
-                               QStringLiteral("投了する時に押します。"), QStringLiteral("Resign"));
-    // The three game-kind buttons are one group: pressing one releases the others, and a pressed
-    // one may be released again.
+// The three game-kind buttons are one group: pressing one releases the others, and a pressed
+// one may be released again.
+void groupGameKinds(const ToolBars& bars) {
     const std::array<QToolButton*, 3> kinds{bars.realTime, bars.sendGame, bars.spectate};
     for (QToolButton* button : kinds) {
         QObject::connect(button, &QToolButton::toggled, button, [kinds, button](bool down) {
@@ -180,6 +148,60 @@ ToolBars BuildToolBars(QWidget* parent) {
             }
         });
     }
+}
+
+}  // namespace
+
+ToolBars BuildToolBars(QWidget* parent) {
+    using B = ToolBars;
+    ToolBars bars;
+    bars.standard = makeToolBar(QStringLiteral("標準"), QStringLiteral("Bar1"), parent);
+    bars.board = makeToolBar(QStringLiteral("碁盤"), QStringLiteral("Bar2"), parent);
+    bars.link = makeToolBar(QStringLiteral("通信"), QStringLiteral("Bar3"), parent);
+    bars.standard->setToolTip(QStringLiteral("方向(矢印)キーと改行キーで石を打つことも出来ます。"));
+
+    fillToolBar(bars, bars.standard,
+                {button(&B::newGame, ToolIcon::NewGame, "新規対局", "NewGame"),
+                 button(&B::open, ToolIcon::Open, "ファイルを開く", "Open"),
+                 button(&B::save, ToolIcon::Save, "ファイルに保存", "Save"),
+                 button(&B::print, ToolIcon::Print, "印刷", "Print"),
+                 button(&B::textBoard, ToolIcon::TextBoard, "テキスト碁盤", "TextBoard")});
+
+    bars.moveLabel = makeMoveLabel(bars.board);
+    fillToolBar(
+        bars, bars.board,
+        {separator(), navigation(&B::first, ToolIcon::First, "初手に戻します。", "First"),
+         navigation(&B::stepOne, ToolIcon::StepOne,
+                    "左クリックで１手進み、右クリックで１手戻ります。", "StepOne"),
+         navigation(&B::stepTen, ToolIcon::StepTen,
+                    "左クリックで10手進み、右クリックで10手戻ります。", "StepTen"),
+         navigation(&B::last, ToolIcon::Last, "最終手まで進めます。", "Last"),
+         navigation(&B::revert, ToolIcon::Revert, "保存時の状態に戻します。", "Revert"),
+         separator(), button(&B::pass, ToolIcon::Pass, "１手パスします。", "Pass"),
+         toggle(&B::count, ToolIcon::Count, ToolIcon::CountOn,
+                "地の計算をします。\n石を左クリックで取り除き、\n右クリックで元に戻します。",
+                "Count"),
+         separator(),
+         button(&B::placement, ToolIcon::PlaceOff, "自由に石を置く事が出来ます。", "Placement")});
+
+    fillToolBar(
+        bars, bars.link,
+        {toggle(&B::connect, ToolIcon::Connect, ToolIcon::ConnectOn,
+                "ぴぽぱを呼び出します。\nもう一度押すとぴぽぱとの対話が切断されます。", "Connect"),
+         toggle(&B::correct, ToolIcon::Correct, ToolIcon::CorrectOn,
+                "ＲＴに入っているのに/SENDにならないとき、\nＲＴに入ってないのに/"
+                "SENDになってしまう時に押してください。",
+                "Correct"),
+         toggle(&B::realTime, ToolIcon::RealTime, ToolIcon::RealTimeOn,
+                "ＲＴ碁をするときに押してください。", "RealTime"),
+         toggle(&B::sendGame, ToolIcon::SendGame, ToolIcon::SendGameOn,
+                "ＳＥＮＤ碁をするときに押してください。", "SendGame"),
+         toggle(&B::spectate, ToolIcon::Spectate, ToolIcon::SpectateOn,
+                "傍目をするときに押してください。", "Spectate"),
+         separator(),
+         button(&B::nigiri, ToolIcon::Nigiri, "にぎった石の数を\nランダムに表示します。", "Nigiri"),
+         button(&B::resign, ToolIcon::Resign, "投了する時に押します。", "Resign")});
+    groupGameKinds(bars);
     return bars;
 }
 

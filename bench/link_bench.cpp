@@ -2,15 +2,13 @@
 // into lines, the command dispatched and the move played on the game (captures, label, notes).
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
-#include "engine/orientation.h"
-#include "engine/session.h"
 #include "link/frame.h"
 #include "link/game_link_host.h"
 #include "link/poke_text.h"
+#include "partner_moves.h"
 
 namespace kestrow {
 namespace {
@@ -28,28 +26,8 @@ class BenchHost : public GameLinkHost {
     void importSpectatorRecord(const std::vector<std::string>&) override {}
 };
 
-// The frames of a 250-move game of random legal moves on 19 x 19, as the partner pokes them.
-std::vector<std::string> partnerMoveFrames() {
-    GameState game;
-    std::mt19937 random(7);
-    std::uniform_int_distribution<int> coordinate(1, 19);
-    std::vector<std::string> frames;
-    while (game.currentMove < 250) {
-        const Point p{coordinate(random), coordinate(random)};
-        if (!MakeMove(game, p, game.currentMove, MoveSource::Other).played()) {
-            continue;
-        }
-        const Point record = ViewToRecord(game, p);
-        const std::string data =
-            PokeData({"Data", std::to_string(record.x), std::to_string(record.y),
-                      std::to_string(game.currentMove), "29:40"});
-        frames.push_back(*EncodeFrame({FrameKind::Poke, std::string(kLinkItem), data}));
-    }
-    return frames;
-}
-
 void BM_PartnerMovePoke(benchmark::State& state) {
-    static const std::vector<std::string> frames = partnerMoveFrames();
+    static const std::vector<std::string> frames = bench::PartnerMoveFrames();
     GameState game;
     PlayerPanel players;
     BenchHost host(game, players);

@@ -2,7 +2,6 @@
 // grid image cached (an ordinary repaint) and rebuilt (after a resize or a change of look).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <random>
@@ -59,18 +58,3 @@ BENCHMARK(BM_RepaintBoard25WithNumbersAndGrid)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrow
-
-int main(int argc, char** argv) {
-    // Fonts need a GUI application; the offscreen platform needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,6 +9,7 @@
 
 #include "engine/orientation.h"
 #include "engine/session.h"
+#include "shots.h"
 #include "ui/board/fonts.h"
 #include "ui/core/settings.h"
 #include "ui/window/main_window.h"
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     GameState game;
     TGoban window(game, loadSettings());
     window.showAsStored();
-    QTest::qWait(200);
+    test::Settle();
 
     QLineEdit* white = window.sidePanel()->info()->white.players->lineEdit();
     white->setFocus();
@@ -53,6 +54,6 @@ int main(int argc, char** argv) {
         qInfo("black %s, white %s after %lld ms", qPrintable(point), answered.c_str(),
               waited.elapsed());
     }
-    QTest::qWait(300);
+    test::Settle();
     return window.grab().save(QApplication::arguments().at(1)) ? 0 : 1;
 }

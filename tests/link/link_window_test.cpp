@@ -17,6 +17,7 @@
 #include "engine/session.h"
 #include "link/poke_conversation.h"
 #include "link/poke_text.h"
+#include "message_boxes.h"
 #include "ui/board/qt_convert.h"
 #include "ui/window/file_commands.h"
 #include "ui/window/link_commands.h"
@@ -25,25 +26,6 @@
 
 namespace kestrow {
 namespace {
-
-// Answers every message box with OK and keeps its text.
-class BoxCloser : public QObject {
-  public:
-    BoxCloser() {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-  private:
-    QTimer m_timer;
-};
 
 // Runs a process to its end while the window keeps handling its events.
 int runToEnd(QProcess& process) {
@@ -66,7 +48,7 @@ class LinkWindowTest : public QObject {
     std::unique_ptr<TGoban> m_window;
     LinkCommands* m_link = nullptr;
     std::unique_ptr<QProcess> m_pipopa;
-    std::unique_ptr<BoxCloser> m_boxes;
+    std::unique_ptr<test::BoxCloser> m_boxes;
 
     const ToolBars& bars() const { return m_window->toolBars(); }
     InfoPanel* info() const { return m_window->sidePanel()->info(); }
@@ -143,7 +125,7 @@ class LinkWindowTest : public QObject {
         m_pipopa->start(QStringLiteral(KESTROW_POKE_PATH), {"serve", "PIPOPA", "--raw"});
         QVERIFY(m_pipopa->waitForReadyRead(5000));
         QVERIFY(m_pipopa->readLine().startsWith("== serving"));
-        m_boxes = std::make_unique<BoxCloser>();
+        m_boxes = std::make_unique<test::BoxCloser>();
     }
 
     void cleanup() {

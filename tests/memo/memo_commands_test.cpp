@@ -6,9 +6,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "../ui/scripted_dialogs.h"
 #include "engine/session.h"
 #include "memo/window/memo_window.h"
+#include "message_boxes.h"
+#include "scripted_dialogs.h"
 #include "textboard/text_board.h"
 #include "ui/window/file_commands.h"
 #include "ui/window/main_window.h"
@@ -17,25 +18,6 @@
 
 namespace kestrow {
 namespace {
-
-// Answers every message box that comes up with OK, keeping its text.
-class BoxCloser : public QObject {
-  public:
-    BoxCloser() {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-  private:
-    QTimer m_timer;
-};
 
 QString Clipboard() {
     return QGuiApplication::clipboard()->text();
@@ -148,7 +130,7 @@ class MemoCommandsTest : public QObject {
     void aClipboardWithoutABoardChangesNothingAndAsksNothing() {
         m_window->setRecordModified(true);
         QGuiApplication::clipboard()->setText(QStringLiteral("ただの文章です"));
-        BoxCloser closer;
+        test::BoxCloser closer;
         m_window->menus().clipboardBoard->trigger();
         QVERIFY(m_questions.isEmpty());
         QCOMPARE(closer.texts.size(), 1);

@@ -12,6 +12,7 @@
 
 #include "engine/session.h"
 #include "memo/window/memo_window.h"
+#include "shots.h"
 #include "ui/board/fonts.h"
 #include "ui/window/main_window.h"
 #include "ui/window/memo_commands.h"
@@ -19,16 +20,6 @@
 namespace {
 
 using namespace kestrow;
-
-void save(QWidget* window, const QDir& out, const QString& name) {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(30);
-    }
-    if (!window->grab().save(out.filePath(name))) {
-        qWarning("cannot write %s", qPrintable(out.filePath(name)));
-    }
-}
 
 // Types a commentator's remark at the end of a line of the editor.
 void Append(MemoTextArea* area, int line, const QString& text) {
@@ -42,13 +33,11 @@ void Append(MemoTextArea* area, int line, const QString& text) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetUpApplicationLook();
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() < 2) {
-        qWarning("usage: memo_shots OUTPUT-FOLDER");
+    const std::optional<QStringList> arguments = test::ShotArguments(1, "memo_shots OUTPUT-FOLDER");
+    if (!arguments) {
         return 2;
     }
-    const QDir out(arguments[1]);
-    QDir().mkpath(out.path());
+    const QDir out = test::OutputFolder(arguments->at(1));
     QTemporaryDir home;
 
     qputenv("KESTROW_HOME", home.path().toUtf8());
@@ -83,15 +72,15 @@ int main(int argc, char** argv) {
            QStringLiteral("下辺の白は安定していますが、黒のツケからの攻めには注意が必要でしょう。"
                           "まだ序盤です。"));
     area->appendPlainText(QStringLiteral("\n以上、感想戦より。"));
-    save(&editor, out, "memo-board-before.png");
+    test::SaveShot(&editor, out, "memo-board-before.png");
     editor.menus().reflowBoard->trigger();
-    save(&editor, out, "memo-board-after.png");
+    test::SaveShot(&editor, out, "memo-board-after.png");
     // The whole screen: the editor over the main window (under a display server only).
     QGuiApplication::primaryScreen()->grabWindow(0).save(out.filePath("memo-screen.png"));
     editor.menus().lineWidth->trigger();
     editor.menus().naming->trigger();
     editor.sendPanel()->destination->setEditText(QStringLiteral("NIFMail"));
-    save(&editor, out, "memo-panels.png");
+    test::SaveShot(&editor, out, "memo-panels.png");
     editor.textArea()->document()->setModified(false);
     editor.close();
     window.setRecordModified(false);

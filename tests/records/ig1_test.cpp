@@ -2,6 +2,7 @@
 // the move lines and the reading rules that hand-made files rely on.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "records/ig1.h"
 #include "records_test_util.h"
 #include "text/cp932.h"
@@ -228,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                  13,
                  0,
                  {{10, 10}, {3, 3}}}),
-    [](const ::testing::TestParamInfo<ReadCase>& param) { return param.param.name; });
+    test::CaseName());
 
 TEST(Ig1ReadComment, LastLineBeforeTheSizeLineIsDroppedAndKeysAreTaken) {
     GameState game;

@@ -2,6 +2,7 @@
 // large boards, and the chunks the writer sends.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "records/okame.h"
 #include "records_test_util.h"
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UnclosedGroupIsSkipped", {"@$#090(CC DD"}, 9, 0, {{3, 3}, {4, 4}}},
         ReadCase{"NoHeadKeepsSizeAndHandicap", {"PD"}, 13, 5, {{16, 4}}},
         ReadCase{"SingleCharacterAtTheEndIsDropped", {"@$#190PDD"}, 19, 0, {{16, 4}}}),
-    [](const ::testing::TestParamInfo<ReadCase>& param) { return param.param.name; });
+    test::CaseName());
 
 TEST(OkameReadErrors, BadHeadsAreRefused) {
     struct Case {

@@ -2,6 +2,7 @@
 // one, round trips, and reading the main line of real-world files with the tree parser.
 #include <gtest/gtest.h>
 
+#include "case_names.h"
 #include "engine/handicap.h"
 #include "records/sgf.h"
 #include "records/sgf_tree.h"
@@ -217,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LineBreaksInNamesAreBlanks", "(;SZ[9]PB[a\nb]\n;B[aa])", {{1, 1}}, "a b"},
         ReadCase{
             "LowerCaseLettersInNamesAreDropped", "(;SZ[9]PlayerBlack[Z];B[aa])", {{1, 1}}, "Z"}),
-    [](const ::testing::TestParamInfo<ReadCase>& param) { return param.param.name; });
+    test::CaseName());
 
 TEST(SgfSetup, BlackAndWhiteStonesWhateverTheHandicap) {
     const GameState game =

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "shots.h"
 #include "ui/board/fonts.h"
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/window/file_commands.h"
@@ -14,38 +15,16 @@
 #include "ui/window/settings_commands.h"
 #include "ui/window/side_panel.h"
 
-namespace {
-
-using namespace kestrow;
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(30);
-    }
-}
-
-bool save(QWidget* widget, const QDir& out, const QString& name) {
-    settle();
-    const bool ok = widget->grab().save(out.filePath(name));
-    if (!ok) {
-        qWarning("cannot write %s", qPrintable(out.filePath(name)));
-    }
-    return ok;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    using namespace kestrow;
     QApplication app(argc, argv);
     SetUpApplicationLook();
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() < 2) {
-        qWarning("usage: kestrow_dialog_shots OUTPUT-FOLDER [RECORD.sgf]");
+    const std::optional<QStringList> arguments =
+        test::ShotArguments(1, "kestrow_dialog_shots OUTPUT-FOLDER [RECORD.sgf]");
+    if (!arguments) {
         return 2;
     }
-    const QDir out(arguments[1]);
-    QDir().mkpath(out.path());
+    const QDir out = test::OutputFolder(arguments->at(1));
 
     GameState game;
     Settings settings = loadSettings();
@@ -54,7 +33,7 @@ int main(int argc, char** argv) {
     TGoban window(game, settings);
     window.resize(704, 543);
     window.show();
-    settle();
+    test::Settle();
     bool ok = true;
 
     // The new-game dialog with a 13-line board and a handicap of 3 chosen.
@@ -64,11 +43,11 @@ int main(int argc, char** argv) {
         newGame.sizeBox->setEditText("13");
         emit newGame.sizeBox->lineEdit()->editingFinished();
         newGame.handicapBox->setCurrentText("3");
-        ok = save(&newGame, out, "new_game_dialog.png") && ok;
+        ok = test::SaveShot(&newGame, out, "new_game_dialog.png") && ok;
         newGame.okButton->click();
     });
     window.menus().newGame->trigger();
-    ok = save(&window, out, "window_new_game.png") && ok;
+    ok = test::SaveShot(&window, out, "window_new_game.png") && ok;
 
     // Each tab of the settings dialog.
     TIniFileAccess& dialog = window.settingsCommands().settingsDialog();
@@ -79,21 +58,21 @@ int main(int argc, char** argv) {
                                "settings_history.png", "settings_options.png"};
         for (int tab = 0; tab < 4; ++tab) {
             dialog.tabs->setCurrentIndex(tab);
-            ok = save(&dialog, out, names[tab]) && ok;
+            ok = test::SaveShot(&dialog, out, names[tab]) && ok;
         }
         dialog.reject();
     });
     window.menus().settings->trigger();
 
     // The window during automatic replay of a record.
-    if (arguments.size() > 2) {
-        window.fileCommands().openNamedRecord(arguments[2]);
+    if (arguments->size() > 2) {
+        window.fileCommands().openNamedRecord(arguments->at(2));
         window.menus().first->trigger();
         window.menus().autoReplay->trigger();
         window.sidePanel()->info()->speed->setValue(1);
         window.sidePanel()->info()->replayStart->click();
         QTest::qWait(150 * 40);
-        ok = save(&window, out, "window_replay.png") && ok;
+        ok = test::SaveShot(&window, out, "window_replay.png") && ok;
     }
     return ok ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 
 #include "engine/navigation.h"
 #include "engine/session.h"
+#include "message_boxes.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/dialogs/help_window.h"
@@ -59,21 +60,6 @@ class FirstUseTest : public QObject {
             }
         }
     };
-
-    // Answers the next message box with `button` once it is up, noting how it looked.
-    struct BoxSeen {
-        QMessageBox::Icon icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons buttons;
-        QString text;
-    };
-    static void answerNextBox(BoxSeen& seen, QMessageBox::StandardButton button) {
-        QTimer::singleShot(0, [&seen, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box != nullptr);
-            seen = {box->icon(), box->standardButtons(), box->text()};
-            box->button(button)->click();
-        });
-    }
 
   private slots:
     void initTestCase() {
@@ -278,12 +264,18 @@ class FirstUseTest : public QObject {
     void theShutdownQuestionIsTheWarningOfTheOtherCommands() {
         Shown s;
         s.window.setRecordModified(true);
-        BoxSeen seen;
-        answerNextBox(seen, QMessageBox::Cancel);
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QMessageBox::StandardButtons buttons;
+        QString text;
+        test::AnswerNextBox(QMessageBox::Cancel, [&](const QMessageBox& box) {
+            icon = box.icon();
+            buttons = box.standardButtons();
+            text = box.text();
+        });
         QVERIFY(!s.window.close());
-        QCOMPARE(seen.icon, QMessageBox::Warning);
-        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        QCOMPARE(seen.text, QStringLiteral("棋譜が変更されています。\n保存しますか？"));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(text, QStringLiteral("棋譜が変更されています。\n保存しますか？"));
         QVERIFY(s.window.isVisible());
     }
 };

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "engine/session.h"
+#include "message_boxes.h"
 #include "scripted_dialogs.h"
 #include "test_support.h"
 #include "text/cp932.h"
@@ -22,32 +23,6 @@
 #include "ui/window/side_panel.h"
 
 namespace kestrow {
-namespace {
-
-// Answers every message box that comes up with the given button (or closes it), keeping its text.
-class BoxCloser : public QObject {
-  public:
-    explicit BoxCloser(QMessageBox::StandardButton answer = QMessageBox::Ok) {
-        m_timer.setInterval(5);
-        connect(&m_timer, &QTimer::timeout, this, [this, answer] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                if (QAbstractButton* button = box->button(answer)) {
-                    button->click();
-                } else {
-                    box->done(QMessageBox::Ok);
-                }
-            }
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-  private:
-    QTimer m_timer;
-};
-
-}  // namespace
 
 class GobanCommandsTest : public QObject {
     Q_OBJECT
@@ -134,7 +109,7 @@ class GobanCommandsTest : public QObject {
 
         // The same name again: the overwrite question, answered Yes, saves to that name.
         {
-            BoxCloser yes(QMessageBox::Yes);
+            test::BoxCloser yes(QMessageBox::Yes);
             m_saveAnswer = SaveChoice{s(path("game.SGF")), kSaveTypeSgf};
             m_window->menus().saveAs->trigger();
             QCOMPARE(yes.texts, QStringList{"同名のファイルがあります。\n上書き保存しますか？"});
@@ -144,7 +119,7 @@ class GobanCommandsTest : public QObject {
         // Saving before the last move asks about cutting; No keeps every move.
         m_window->menus().first->trigger();
         {
-            BoxCloser no(QMessageBox::No);
+            test::BoxCloser no(QMessageBox::No);
             m_window->menus().save->trigger();
             QCOMPARE(no.texts, QStringList{"この手以降の手を切り捨てます。\nよろしいですか？"});
         }
@@ -164,7 +139,7 @@ class GobanCommandsTest : public QObject {
         QVERIFY(MakeMove(*m_game, {3, 3}, 0, MoveSource::LocalUser).played());
         m_window->setRecordModified(true);
         m_saveAnswer = SaveChoice{s(path("kept.IG1") + "/below.IG1"), kSaveTypeIg1};
-        BoxCloser closer;
+        test::BoxCloser closer;
         m_window->menus().saveAs->trigger();
         QCOMPARE(closer.texts.size(), 1);
         QVERIFY(closer.texts[0].contains("を作成できません"));

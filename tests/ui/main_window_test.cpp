@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "message_boxes.h"
 #include "scripted_dialogs.h"
 #include "text/cp932.h"
 #include "ui/board/board_widget.h"
@@ -54,21 +55,6 @@ QString readSettings() {
     }
     const QByteArray bytes = file.readAll();
     return QString::fromStdString(DecodeExternalText(std::string_view(bytes.data(), bytes.size())));
-}
-
-// Answers the next message box with the button, and records its text.
-void answerNextBox(QMessageBox::StandardButton answer, QString* text = nullptr) {
-    QTimer::singleShot(0, [answer, text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            answerNextBox(answer, text);
-            return;
-        }
-        if (text != nullptr) {
-            *text = box->text();
-        }
-        box->button(answer)->click();
-    });
 }
 
 QList<MenuRow> rowsOf(const QMenu* menu) {
@@ -473,7 +459,8 @@ class MainWindowTest : public QObject {
         window.toolBars().connect->setEnabled(true);
         window.toolBars().connect->setChecked(true);
         QString said;
-        answerNextBox(QMessageBox::Ok, &said);
+        test::AnswerNextBox(QMessageBox::Ok,
+                            [&said](const QMessageBox& box) { said = box.text(); });
         QVERIFY(!window.close());
         QCOMPARE(said, QStringLiteral("ぴぽぱボタンを消してから\n終了してください。"));
         QVERIFY(window.isVisible());
@@ -496,12 +483,13 @@ class MainWindowTest : public QObject {
         window.fileCommands().setFileDialogs(std::move(dialogs));
         window.setRecordModified(true);
         QString said;
-        answerNextBox(QMessageBox::Cancel, &said);
+        test::AnswerNextBox(QMessageBox::Cancel,
+                            [&said](const QMessageBox& box) { said = box.text(); });
         QVERIFY(!window.close());
         QCOMPARE(said, QStringLiteral("棋譜が変更されています。\n保存しますか？"));
         QCOMPARE(saveDialogs, 0);
         QVERIFY(!QFile::exists(saved));
-        answerNextBox(QMessageBox::Yes);
+        test::AnswerNextBox(QMessageBox::Yes);
         QVERIFY(window.close());
         QCOMPARE(saveDialogs, 1);
         QVERIFY(QFile::exists(saved));

@@ -9,66 +9,45 @@
 #include <QTest>
 #include <QTimer>
 
+#include "shots.h"
 #include "ui/board/fonts.h"
 #include "ui/dialogs/help_window.h"
 #include "ui/window/file_commands.h"
 #include "ui/window/main_window.h"
 
-namespace {
-
-using namespace kestrow;
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(30);
-    }
-}
-
-bool save(QWidget* widget, const QDir& out, const QString& name) {
-    settle();
-    const bool ok = widget->grab().save(out.filePath(name));
-    if (!ok) {
-        qWarning("cannot write %s", qPrintable(out.filePath(name)));
-    }
-    return ok;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+    using namespace kestrow;
     QApplication app(argc, argv);
     SetUpApplicationLook();
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() < 2) {
-        qWarning("usage: kestrow_output_shots OUTPUT-FOLDER [RECORD.sgf]");
+    const std::optional<QStringList> arguments =
+        test::ShotArguments(1, "kestrow_output_shots OUTPUT-FOLDER [RECORD.sgf]");
+    if (!arguments) {
         return 2;
     }
-    const QDir out(arguments[1]);
-    QDir().mkpath(out.path());
+    const QDir out = test::OutputFolder(arguments->at(1));
 
     GameState game;
     TGoban window(game, loadSettings());
 
     window.resize(704, 543);
     window.show();
-    settle();
-    if (arguments.size() > 2) {
-        window.fileCommands().openNamedRecord(arguments[2]);
+    test::Settle();
+    if (arguments->size() > 2) {
+        window.fileCommands().openNamedRecord(arguments->at(2));
     }
-    settle();
+    test::Settle();
     bool ok = true;
 
     // The help window opened by F1 on "印刷(&P)".
     window.openHelpPage(14);
-    ok = save(window.helpWindow(), out, "help_printing.png") && ok;
+    ok = test::SaveShot(window.helpWindow(), out, "help_printing.png") && ok;
     window.helpWindow()->close();
 
     // The printer dialog as "印刷(&P)" shows it, cancelled.
     window.choosePrinter = [&](QPrinter& printer) {
         QPrintDialog dialog(&printer, &window);
         QTimer::singleShot(300, &dialog, [&] {
-            ok = save(&dialog, out, "print_dialog.png") && ok;
+            ok = test::SaveShot(&dialog, out, "print_dialog.png") && ok;
             dialog.reject();
         });
         return dialog.exec() == QDialog::Accepted;

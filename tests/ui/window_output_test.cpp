@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "message_boxes.h"
 #include "records/record_load.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
@@ -24,25 +25,6 @@ namespace {
 
 // Margins of 30 points: 40 pixels at 96 dots per inch, so that page pixels meet screen pixels.
 constexpr double kMarginPoints = 30.0;
-
-// Answers the next message box with OK and keeps its text.
-class BoxWatcher {
-  public:
-    BoxWatcher() {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts << box->text();
-                box->done(QMessageBox::Ok);
-            }
-        });
-        m_timer.start();
-    }
-    QStringList texts;
-
-  private:
-    QTimer m_timer;
-};
 
 // Sets the printer to write a PDF file on A4 with the margins.
 void ToPdf(QPrinter& printer, const QString& file) {
@@ -234,7 +216,7 @@ class WindowOutputTest : public QObject {
             return true;
         };
         const std::string labelBefore = game.moveLabel;
-        BoxWatcher boxes;
+        test::BoxCloser boxes;
         window.menus().print->trigger();
         QCOMPARE(boxes.texts.size(), qsizetype{1});
         QVERIFY2(boxes.texts.front().contains(QStringLiteral("印刷")),
@@ -292,7 +274,7 @@ class WindowOutputTest : public QObject {
         TGoban window(game, Settings{});
         const QString path = m_folder.filePath(QStringLiteral("board.jpg"));
         window.choosePictureFile = [path] { return path; };
-        BoxWatcher boxes;
+        test::BoxCloser boxes;
         window.menus().boardPicture->trigger();
         QCOMPARE(boxes.texts.size(), qsizetype{1});
         QVERIFY(!QFile::exists(path));

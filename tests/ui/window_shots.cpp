@@ -10,19 +10,13 @@
 
 #include "engine/navigation.h"
 #include "records/record_load.h"
+#include "shots.h"
 #include "ui/board/fonts.h"
 #include "ui/window/main_window.h"
 
 namespace {
 
 using namespace kestrow;
-
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(30);
-    }
-}
 
 bool shoot(const QString& record, const QDir& out, int position, bool maximised) {
     Settings settings = loadSettings();
@@ -33,13 +27,13 @@ bool shoot(const QString& record, const QDir& out, int position, bool maximised)
     window.showAsStored();
     if (maximised) {
         window.showMaximized();
-        settle();
+        test::Settle();
         // Without a window manager the request is not carried out: take the whole screen.
         if (!window.isMaximized() || window.width() < 1000) {
             window.setGeometry(window.screen()->availableGeometry());
         }
     }
-    settle();
+    test::Settle();
     const RecordFile file = ReadRecordFile(record.toStdString());
     std::vector<std::string> comment;
     if (!file.ok() || !LoadRecordText(game, file.lines, RecordFormat::Sgf, comment).ok()) {
@@ -50,13 +44,11 @@ bool shoot(const QString& record, const QDir& out, int position, bool maximised)
     GoToFirst(game);
     StepForward(game, 50);
     window.menus().numbers->trigger();
-    settle();
     const QString name = QStringLiteral("p%1-%2").arg(position).arg(maximised ? "max" : "design");
-    window.grab().save(out.filePath(name + "-numbers.png"));
+    bool ok = test::SaveShot(&window, out, name + "-numbers.png");
     window.menus().numbers->trigger();
     window.menus().count->trigger();
-    settle();
-    window.grab().save(out.filePath(name + "-counting.png"));
+    ok = test::SaveShot(&window, out, name + "-counting.png") && ok;
     if (position == 0 && !maximised) {
         // The menus, opened one by one.
         const QList<QAction*> menus = window.menuBar()->actions();
@@ -66,12 +58,11 @@ bool shoot(const QString& record, const QDir& out, int position, bool maximised)
                 continue;
             }
             menu->popup(window.mapToGlobal(QPoint(0, 0)));
-            settle();
-            menu->grab().save(out.filePath(QStringLiteral("menu-%1.png").arg(i)));
+            ok = test::SaveShot(menu, out, QStringLiteral("menu-%1.png").arg(i)) && ok;
             menu->close();
         }
     }
-    return true;
+    return ok;
 }
 
 }  // namespace
@@ -79,16 +70,15 @@ bool shoot(const QString& record, const QDir& out, int position, bool maximised)
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SetUpApplicationLook();
-    const QStringList args = QApplication::arguments();
-    if (args.size() != 3) {
-        qWarning("usage: kestrow_window_shots RECORD.sgf OUTPUT-FOLDER");
+    const std::optional<QStringList> args =
+        test::ShotArguments(2, "kestrow_window_shots RECORD.sgf OUTPUT-FOLDER");
+    if (!args) {
         return 2;
     }
-    const QDir out(args[2]);
-    QDir().mkpath(out.absolutePath());
+    const QDir out = test::OutputFolder(args->at(2));
     for (const bool maximised : {false, true}) {
         for (int position = 0; position < 3; ++position) {
-            if (!shoot(args[1], out, position, maximised)) {
+            if (!shoot(args->at(1), out, position, maximised)) {
                 return 1;
             }
         }

@@ -7,11 +7,13 @@
 #include <QTimer>
 
 #include "shots.h"
+#include "timers.h"
 #include "ui/board/fonts.h"
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/window/file_commands.h"
 #include "ui/window/main_window.h"
 #include "ui/window/new_game_commands.h"
+#include "ui/window/replay_clock_commands.h"
 #include "ui/window/settings_commands.h"
 #include "ui/window/side_panel.h"
 
@@ -71,7 +73,9 @@ int main(int argc, char** argv) {
         window.menus().autoReplay->trigger();
         window.sidePanel()->info()->speed->setValue(1);
         window.sidePanel()->info()->replayStart->click();
-        QTest::qWait(150 * 40);
+        for (int move = 0; move < 40; ++move) {
+            test::FireTimer(window.replayClockCommands().replayTimer());
+        }
         ok = test::SaveShot(&window, out, "window_replay.png") && ok;
     }
     return ok ? 0 : 1;

@@ -13,6 +13,7 @@
 #include "scripted_dialogs.h"
 #include "test_support.h"
 #include "text/cp932.h"
+#include "timers.h"
 #include "ui/board/board_widget.h"
 #include "ui/dialogs/new_game_dialog.h"
 #include "ui/window/file_commands.h"
@@ -279,10 +280,18 @@ class GobanCommandsTest : public QObject {
         m_window->menus().autoReplay->trigger();
         m_window->sidePanel()->info()->speed->setValue(1);
         m_window->sidePanel()->info()->replayStart->click();
-        QTRY_COMPARE_WITH_TIMEOUT(m_game->currentMove, 3, 2000);
-        QTest::qWait(400);
+        QTimer& timer = m_window->replayClockCommands().replayTimer();
+        QVERIFY(timer.isActive());
+        QCOMPARE(timer.interval(), 150);
+        test::FireTimer(timer);
+        QCOMPARE(m_game->currentMove, 2);
+        test::FireTimer(timer);
         QCOMPARE(m_game->currentMove, 3);
-        QVERIFY(m_window->replayClockCommands().replayTimer().isActive());
+        // At the end the ticks change nothing and the replay stays on.
+        test::FireTimer(timer);
+        test::FireTimer(timer);
+        QCOMPARE(m_game->currentMove, 3);
+        QVERIFY(timer.isActive());
     }
 
     void clocksRunForTheSideToMove() {

@@ -17,8 +17,9 @@ namespace {
 
 void BM_PartnerMoveToBoardPainted(benchmark::State& state) {
     static const std::vector<std::string> frames = bench::PartnerMoveFrames();
-    GameState game;
-    TGoban window(game, DefaultSettings(DataFolder()));
+    GameDocument document(DefaultSettings(DataFolder()));
+    GameState& game = document.game();
+    TGoban window(document);
     LinkCommands* link = &window.linkCommands();
     window.resize(1000, 700);
     window.show();

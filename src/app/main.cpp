@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "engine/game_state.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
+#include "ui/core/game_document.h"
 #include "ui/window/main_window.h"
 
 namespace {
@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     const bool quitAfterFirstPaint =
         arguments.removeAll(QString::fromLatin1(kQuitAfterFirstPaint)) > 0;
 
-    kestrow::GameState game;
-    kestrow::TGoban window(game);
+    kestrow::GameDocument document(kestrow::loadSettings());
+    kestrow::TGoban window(document);
     FirstPaintQuit firstPaint;
     if (quitAfterFirstPaint) {
         window.board()->installEventFilter(&firstPaint);

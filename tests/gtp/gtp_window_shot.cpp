@@ -27,8 +27,9 @@ int main(int argc, char** argv) {
     if (points.isEmpty()) {
         points = {"Q16", "D04", "R04", "C16"};
     }
-    GameState game;
-    TGoban window(game, loadSettings());
+    GameDocument document(loadSettings());
+    GameState& game = document.game();
+    TGoban window(document);
     window.showAsStored();
     test::Settle();
 

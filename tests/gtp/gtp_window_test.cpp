@@ -22,7 +22,8 @@ class GtpWindowTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<GameState> m_game;
+    std::unique_ptr<GameDocument> m_document;
+    GameState* m_game = nullptr;
     std::unique_ptr<TGoban> m_window;
 
     // The user types "Game" into white's player box and presses Enter.
@@ -47,14 +48,15 @@ class GtpWindowTest : public QObject {
     }
 
     void init() {
-        m_game = std::make_unique<GameState>();
-        m_window = std::make_unique<TGoban>(*m_game, DefaultSettings(DataFolder()));
+        m_document = std::make_unique<GameDocument>(DefaultSettings(DataFolder()));
+        m_game = &m_document->game();
+        m_window = std::make_unique<TGoban>(*m_document);
         m_window->show();
     }
 
     void cleanup() {
         m_window.reset();
-        m_game.reset();
+        m_document.reset();
     }
 
     // In a mirrored and turned view every black move gets its answer: the scripted engine's first

@@ -44,7 +44,8 @@ class LinkWindowTest : public QObject {
     Q_OBJECT
 
   private:
-    std::unique_ptr<GameState> m_game;
+    std::unique_ptr<GameDocument> m_document;
+    GameState* m_game = nullptr;
     std::unique_ptr<TGoban> m_window;
     LinkCommands* m_link = nullptr;
     std::unique_ptr<QProcess> m_pipopa;
@@ -117,8 +118,9 @@ class LinkWindowTest : public QObject {
         Settings settings = DefaultSettings(DataFolder());
         settings.myName = "me";
         settings.myId = "ME01";
-        m_game = std::make_unique<GameState>();
-        m_window = std::make_unique<TGoban>(*m_game, settings);
+        m_document = std::make_unique<GameDocument>(settings);
+        m_game = &m_document->game();
+        m_window = std::make_unique<TGoban>(*m_document);
         m_link = &m_window->linkCommands();
         QCOMPARE(m_link->server().state(), PokeServer::State::Listening);
         m_pipopa = std::make_unique<QProcess>();
@@ -136,7 +138,7 @@ class LinkWindowTest : public QObject {
         m_pipopa->terminate();
         QVERIFY(m_pipopa->waitForFinished(5000));
         m_window.reset();
-        m_game.reset();
+        m_document.reset();
     }
 
     void connectButtonSendsOpenAndReleaseSendsNothing() {
@@ -317,7 +319,9 @@ class LinkWindowTest : public QObject {
     }
 
     void secondWindowNeverTakesTheServer() {
-        TGoban second(*m_game, DefaultSettings(DataFolder()));
+        // A second program: a document and a window of its own.
+        GameDocument otherDocument(DefaultSettings(DataFolder()));
+        TGoban second(otherDocument);
         const LinkCommands* link = &second.linkCommands();
         QCOMPARE(link->server().state(), PokeServer::State::OtherOwner);
         second.toolBars().connect->click();

@@ -29,8 +29,9 @@ class MemoCommandsTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
-        m_game = std::make_unique<GameState>();
-        m_window = std::make_unique<TGoban>(*m_game, DefaultSettings(DataFolder()));
+        m_document = std::make_unique<GameDocument>(DefaultSettings(DataFolder()));
+        m_game = &m_document->game();
+        m_window = std::make_unique<TGoban>(*m_document);
         auto dialogs = std::make_unique<test::ScriptedFileDialogs>();
         dialogs->ask = [this](const QString& question) {
             m_questions << question;
@@ -49,7 +50,7 @@ class MemoCommandsTest : public QObject {
         m_memo->editor().hide();
         m_window->setRecordModified(false);
         m_window.reset();
-        m_game.reset();
+        m_document.reset();
     }
 
     void everyCommandOfTheseMenusIsLive() {
@@ -140,7 +141,7 @@ class MemoCommandsTest : public QObject {
 
     void aClipboardBoardAsksAboutUnsavedChangesFirst() {
         m_window->setRecordModified(true);
-        m_window->setWindowTitle(QStringLiteral("/records/old.IG1"));
+        m_window->document().setRecordPath("/records/old.IG1");
         QGuiApplication::clipboard()->setText(
             QStringLiteral("　ＡＢＣＤＥ　\n01┌┬┬┬┐　\n02├●┼┼┤　\n03├┼┼○┤　\n04├┼┼┼┤　\n"
                            "05└┴┴┴┘　\n"));
@@ -160,7 +161,8 @@ class MemoCommandsTest : public QObject {
     }
 
   private:
-    std::unique_ptr<GameState> m_game;
+    std::unique_ptr<GameDocument> m_document;
+    GameState* m_game = nullptr;
     std::unique_ptr<TGoban> m_window;
     MemoCommands* m_memo = nullptr;
     QStringList m_questions;

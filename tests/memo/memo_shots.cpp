@@ -42,10 +42,11 @@ int main(int argc, char** argv) {
 
     qputenv("KESTROW_HOME", home.path().toUtf8());
 
-    GameState game;
     Settings settings = DefaultSettings(DataFolder());
     settings.textBoardStyle = 2;
-    TGoban window(game, settings);
+    GameDocument document(settings);
+    GameState& game = document.game();
+    TGoban window(document);
     MemoCommands* memo = &window.memoCommands();
     const Point moves[] = {{16, 4}, {4, 16}, {17, 16}, {4, 4}, {15, 17}, {3, 6}, {10, 4}, {6, 3}};
     for (int i = 0; i < 8; ++i) {

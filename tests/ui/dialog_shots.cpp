@@ -28,11 +28,11 @@ int main(int argc, char** argv) {
     }
     const QDir out = test::OutputFolder(arguments->at(1));
 
-    GameState game;
     Settings settings = loadSettings();
     settings.myName = "me";
     settings.myId = "ME01";
-    TGoban window(game, settings);
+    GameDocument document(settings);
+    TGoban window(document);
     window.resize(704, 543);
     window.show();
     test::Settle();

@@ -28,8 +28,9 @@ class FirstUseTest : public QObject {
   private:
     // A window on the default settings, shown, with the move display focused.
     struct Shown {
-        GameState game;
-        TGoban window{game, Settings{}};
+        GameDocument document{Settings{}};
+        GameState& game = document.game();
+        TGoban window{document};
         Shown() {
             window.showAsStored();
             QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -36,8 +36,9 @@ class GobanCommandsTest : public QObject {
         settings.firstDir = s(folder());
         settings.myName = "me";
         settings.myId = "ME01";
-        m_game = std::make_unique<GameState>();
-        m_window = std::make_unique<TGoban>(*m_game, settings);
+        m_document = std::make_unique<GameDocument>(settings);
+        m_game = &m_document->game();
+        m_window = std::make_unique<TGoban>(*m_document);
         auto dialogs = std::make_unique<test::ScriptedFileDialogs>();
         dialogs->ask = [this](const QString& question) {
             m_questions << question;
@@ -63,7 +64,7 @@ class GobanCommandsTest : public QObject {
     void cleanup() {
         m_window->setRecordModified(false);
         m_window.reset();
-        m_game.reset();
+        m_document.reset();
     }
 
     void openingShowsTheRecordAndItsHistoryItem() {
@@ -91,7 +92,7 @@ class GobanCommandsTest : public QObject {
         QCOMPARE(m_dialogs.value(0),
                  "save|IG1ﾌｧｲﾙ(*.IG1)|*.IG1|SGFﾌｧｲﾙ(*.SGF)|*.SGF|" + folder() + "|A vs B01.IG1|1");
         QVERIFY(QFile::exists(path("A vs B01.IG1")));
-        m_window->setWindowTitle(untitledCaption);
+        m_window->document().setRecordPath({});
         m_saveAnswer.reset();
         m_window->menus().saveAs->trigger();
         QVERIFY(m_dialogs.value(1).contains("|A vs B02.IG1|1"));
@@ -326,7 +327,8 @@ class GobanCommandsTest : public QObject {
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<GameState> m_game;
+    std::unique_ptr<GameDocument> m_document;
+    GameState* m_game = nullptr;
     std::unique_ptr<TGoban> m_window;
     QStringList m_questions, m_dialogs;
     Answer m_answer = Answer::No;

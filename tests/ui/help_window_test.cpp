@@ -64,8 +64,8 @@ class HelpWindowTest : public QObject {
 
   private slots:
     void everyTopicOfTheMenusHasItsAnchor() {
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        TGoban window(document);
         QMap<int, QString> topics;
         CollectTopics(window.menuBar()->actions(), topics);
         QVERIFY(topics.size() > 20);
@@ -139,8 +139,8 @@ class HelpWindowTest : public QObject {
     }
 
     void f1OpensTheHelpOfTheWindowAndOfTheChosenItem() {
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        TGoban window(document);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClick(window.moveLabel(), Qt::Key_F1);
@@ -160,8 +160,8 @@ class HelpWindowTest : public QObject {
 
     // F1 in a modal dialog opens its topic in a help window that the dialog does not block.
     void f1InADialogOpensItsTopic() {
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        TGoban window(document);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         TShinkiForm& dialog = window.newGameCommands().newGameDialog();

@@ -89,8 +89,8 @@ class MainWindowPartsTest : public QObject {
     }
 
     void pressedButtonsShowTheirOtherPicture() {
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        TGoban window(document);
         const ToolBars& bars = window.toolBars();
         for (QToolButton* button : {bars.count, bars.connect, bars.correct, bars.realTime,
                                     bars.sendGame, bars.spectate}) {
@@ -119,8 +119,8 @@ class MainWindowPartsTest : public QObject {
 
     void toolbarRowsFromTheSettings() {
         writeSettings("Width=1200\r\nBar1Top=2\r\nBar2Top=2\r\nBar3Top=38\r\nBar3Left=0\r\n");
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const ToolBars& bars = window.toolBars();
@@ -137,8 +137,8 @@ class MainWindowPartsTest : public QObject {
 
     void aWideWindowKeepsTheToolbarsInOneRow() {
         writeSettings("Width=1200\r\n");
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const ToolBars& bars = window.toolBars();
@@ -149,8 +149,8 @@ class MainWindowPartsTest : public QObject {
     }
 
     void notePanelDoubleClicks() {
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         NotePanel* notes = window.sidePanel()->notes();
@@ -169,8 +169,8 @@ class MainWindowPartsTest : public QObject {
     }
 
     void thicknessAfterADragCarriesOver() {
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QSplitter* splitter = window.splitter();
@@ -184,8 +184,8 @@ class MainWindowPartsTest : public QObject {
     }
 
     void hiddenLinkKeysWorkTheButtons() {
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QToolButton* connect = window.toolBars().connect;

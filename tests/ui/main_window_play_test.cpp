@@ -19,8 +19,9 @@ class MainWindowPlayTest : public QObject {
   private:
     // A window on the default settings, shown, with the move display focused.
     struct Shown {
-        GameState game;
-        TGoban window{game, Settings{}};
+        GameDocument document{Settings{}};
+        GameState& game = document.game();
+        TGoban window{document};
         Shown() {
             window.showAsStored();
             QVERIFY(QTest::qWaitForWindowExposed(&window));

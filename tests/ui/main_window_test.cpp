@@ -79,8 +79,8 @@ class MainWindowTest : public QObject {
     void init() { QFile::remove(homeFile(QStringLiteral("Kestrow.ini"))); }
 
     void captionAndMenuBar() {
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         QCOMPARE(window.windowTitle(), QStringLiteral("Kestrow Ver1.54"));
         QCOMPARE(untitledCaption, QStringLiteral("Kestrow Ver1.54"));
         QStringList titles;
@@ -163,8 +163,8 @@ class MainWindowTest : public QObject {
         QFETCH(int, menuIndex);
         QFETCH(QString, submenu);
         QFETCH(QList<MenuRow>, expected);
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         const QMenu* menu = window.menuBar()->actions().at(menuIndex)->menu();
         QVERIFY(menu != nullptr);
         if (!submenu.isEmpty()) {
@@ -187,8 +187,8 @@ class MainWindowTest : public QObject {
     }
 
     void historyItemsAreSixteenHiddenPlaces() {
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         const auto& history = window.menus().history;
         QCOMPARE(static_cast<int>(history.size()), 16);
         for (int i = 0; i < 16; ++i) {
@@ -205,8 +205,8 @@ class MainWindowTest : public QObject {
     }
 
     void hints() {
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         const ToolBars& bars = window.toolBars();
         const InfoPanel* info = window.sidePanel()->info();
         const std::pair<const QWidget*, QString> table[] = {
@@ -260,8 +260,9 @@ class MainWindowTest : public QObject {
     }
 
     void startsWithTheDefaultsOfAnEmptySettingsFile() {
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        GameState& game = document.game();
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.pos(), QPoint(286, 104));
@@ -291,8 +292,8 @@ class MainWindowTest : public QObject {
 
     void positionOneAloneStartsWithThePanelAtTheBottom() {
         writeSettings("Position=1\r\n");
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.panelPosition(), 1);
@@ -308,8 +309,9 @@ class MainWindowTest : public QObject {
         writeSettings(
             "Top=-20\r\nLeft=+20\r\nDefRo=13\r\nOpenMemo=1\r\nBar3=0\r\nN23=True\r\nBGfile=\r\n"
             "Opt1=yes\r\n");
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        GameState& game = document.game();
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.pos(), QPoint(286, -20));  // "+20" is no number: the default left
@@ -328,8 +330,9 @@ class MainWindowTest : public QObject {
             "Width=2147483647\r\nHeight=2147483647\r\nTop=-2147483648\r\nLeft=2147483647\r\n"
             "Panel2Width=2147483647\r\nPanel3Width=-5\r\nBar1Top=2147483647\r\n"
             "Bar2Top=-2147483648\r\nDefRo=999\r\nPosition=7\r\n");
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        GameState& game = document.game();
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect desktop = window.screen()->availableVirtualGeometry();
@@ -343,9 +346,9 @@ class MainWindowTest : public QObject {
 
     void statusMaximamStartsMaximisedAndKeepsTheBoundsRead() {
         writeSettings("Top=50\r\nLeft=60\r\nHeight=400\r\nWidth=500\r\nStatus=Maximam\r\n");
-        GameState game;
         {
-            TGoban window(game);
+            GameDocument document(loadSettings());
+            TGoban window(document);
             window.showAsStored();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             QTRY_VERIFY(window.isMaximized());
@@ -368,8 +371,8 @@ class MainWindowTest : public QObject {
     void otherStatusesStartAtTheStoredBounds() {
         QFETCH(QByteArray, status);
         writeSettings("Top=50\r\nLeft=60\r\nHeight=400\r\nWidth=500\r\nStatus=" + status + "\r\n");
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(!window.isMaximized());
@@ -378,8 +381,8 @@ class MainWindowTest : public QObject {
     }
 
     void threePanelMovesGiveBackTheLayoutAndKeepTheThickness() {
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(window.panelThickness(), 224);
@@ -407,8 +410,8 @@ class MainWindowTest : public QObject {
     }
 
     void doubleClickOnTheInformationPanelMovesIt() {
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseDClick(window.sidePanel()->info(), Qt::LeftButton, {}, QPoint(200, 300));
@@ -418,8 +421,8 @@ class MainWindowTest : public QObject {
     }
 
     void theSidePanelKeepsTwoPixels() {
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.splitter()->setSizes({window.splitter()->width(), 0});
@@ -429,8 +432,8 @@ class MainWindowTest : public QObject {
     }
 
     void toolbarMarksShowAndHideTheirToolbars() {
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const std::pair<QAction*, QToolBar*> pairs[] = {
@@ -452,8 +455,8 @@ class MainWindowTest : public QObject {
     }
 
     void closingWhileConnectedIsRefused() {
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.toolBars().connect->setEnabled(true);
@@ -469,8 +472,8 @@ class MainWindowTest : public QObject {
 
     void closingAChangedRecordAsks() {
         QTemporaryDir folder;
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        TGoban window(document);
         window.showAsStored();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QString saved = folder.filePath(QStringLiteral("closing.IG1"));
@@ -502,8 +505,9 @@ class MainWindowTest : public QObject {
         const QString second = folder.filePath(QStringLiteral("c.sgf"));
         writeRecord(first, "(;GM[1]SZ[9];B[cc])");
         writeRecord(second, "(;GM[1]SZ[13];B[cc];W[dd])");
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        GameState& game = document.game();
+        TGoban window(document);
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -518,8 +522,9 @@ class MainWindowTest : public QObject {
         QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("my games")));
         const QString path = folder.filePath(QStringLiteral("my games/棋譜.sgf"));
         writeRecord(path, "(;GM[1]SZ[9];B[cc])");
-        GameState game;
-        TGoban window(game);
+        GameDocument document(loadSettings());
+        GameState& game = document.game();
+        TGoban window(document);
         window.openCommandLine(
             {folder.filePath(QStringLiteral("my")), QStringLiteral("games/棋譜.sgf")});
         QCOMPARE(window.windowTitle(), path);

@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     }
     const QDir out = test::OutputFolder(arguments->at(1));
 
-    GameState game;
-    TGoban window(game, loadSettings());
+    GameDocument document(loadSettings());
+    TGoban window(document);
 
     window.resize(704, 543);
     window.show();

@@ -19,12 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kUntitled = "Kestrow Ver1.54";
+// The record of a new game belongs to no file.
+const std::string kNoFile;
 
 class ScriptedHost : public RecordFileHost {
   public:
-    std::string title() const override { return m_title; }
-    void setTitle(const std::string& title) override { m_title = title; }
+    std::string recordPath() const override { return m_path; }
+    void setRecordPath(const std::string& path) override { m_path = path; }
     bool recordModified() const override { return modified; }
     void setRecordModified(bool value) override { modified = value; }
     bool commentModified() const override { return commentChanged; }
@@ -76,7 +77,7 @@ class ScriptedHost : public RecordFileHost {
         whiteDown = white;
     }
 
-    std::string m_title = kUntitled;
+    std::string m_path = kNoFile;
     bool modified = false, commentChanged = false, overwrite = true;
     bool blackDown = false, whiteDown = false;
     Answer nextAnswer = Answer::No;
@@ -108,7 +109,7 @@ class RecordCommandsTest : public ::testing::Test {
         fs::create_directories(m_dir);
         m_host.firstFolder = folder();
         m_game.events = &m_events;
-        m_commands.emplace(m_game, m_history, m_host, kUntitled);
+        m_commands.emplace(m_game, m_history, m_host);
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
@@ -147,13 +148,13 @@ TEST_F(RecordCommandsTest, SaveAsOffersNumberedNamesInTheRecordFolder) {
     EXPECT_EQ(m_host.dialogs.back(),
               "save|IG1ﾌｧｲﾙ(*.IG1)|*.IG1|SGFﾌｧｲﾙ(*.SGF)|*.SGF|" + folder() + "|A vs B01.IG1|1");
     EXPECT_TRUE(fs::exists(m_dir / "A vs B01.IG1"));
-    EXPECT_EQ(m_host.title(), path("A vs B01.IG1"));
+    EXPECT_EQ(m_host.recordPath(), path("A vs B01.IG1"));
 
-    m_host.setTitle(kUntitled);
+    m_host.setRecordPath(kNoFile);
     EXPECT_FALSE(m_commands->saveRecordAs());  // the dialog is cancelled
     EXPECT_EQ(m_host.dialogs.back(),
               "save|IG1ﾌｧｲﾙ(*.IG1)|*.IG1|SGFﾌｧｲﾙ(*.SGF)|*.SGF|" + folder() + "|A vs B02.IG1|1");
-    EXPECT_EQ(m_host.title(), kUntitled);
+    EXPECT_EQ(m_host.recordPath(), kNoFile);
 }
 
 TEST_F(RecordCommandsTest, SaveAsOffersThePlainNameWhenAllHundredExist) {
@@ -171,18 +172,18 @@ TEST_F(RecordCommandsTest, SaveAsTypeDecidesTheExtension) {
     play({{4, 4}, {16, 16}});
     m_host.saveAnswers.push_back({path("game.IG1"), kSaveTypeSgf});
     ASSERT_TRUE(m_commands->saveRecordAs());
-    EXPECT_EQ(m_host.title(), path("game.SGF"));
+    EXPECT_EQ(m_host.recordPath(), path("game.SGF"));
     EXPECT_FALSE(fs::exists(m_dir / "game.IG1"));
     EXPECT_EQ(read("game.SGF").substr(0, 2), "(;");
 
     m_host.saveAnswers.push_back({path("game"), kSaveTypeIg1});
     ASSERT_TRUE(m_commands->saveRecordAs());
-    EXPECT_EQ(m_host.title(), path("game.IG1"));
+    EXPECT_EQ(m_host.recordPath(), path("game.IG1"));
     EXPECT_TRUE(fs::exists(m_dir / "game.IG1"));
     // The type of the title is preselected next time.
     m_commands->saveRecordAs();
     EXPECT_EQ(m_host.dialogs.back().back(), '1');
-    m_host.setTitle(path("game.SGF"));
+    m_host.setRecordPath(path("game.SGF"));
     m_commands->saveRecordAs();
     EXPECT_EQ(m_host.dialogs.back().back(), '2');
 }
@@ -195,7 +196,7 @@ TEST_F(RecordCommandsTest, OverwriteQuestionYesSavesToTheAskedName) {
     ASSERT_TRUE(m_commands->saveRecordAs());
     EXPECT_EQ(m_host.questions.back(), "同名のファイルがあります。\r\n上書き保存しますか？");
     EXPECT_NE(read("old.IG1"), "old text\r\n");
-    EXPECT_EQ(m_host.title(), path("old.IG1"));
+    EXPECT_EQ(m_host.recordPath(), path("old.IG1"));
     EXPECT_FALSE(m_host.modified);
 }
 
@@ -206,7 +207,7 @@ TEST_F(RecordCommandsTest, OverwriteQuestionCancelKeepsFileAndTitle) {
     m_host.saveAnswers.push_back({path("old.IG1"), kSaveTypeIg1});
     EXPECT_FALSE(m_commands->saveRecordAs());
     EXPECT_EQ(read("old.IG1"), "old text\n");
-    EXPECT_EQ(m_host.title(), kUntitled);
+    EXPECT_EQ(m_host.recordPath(), kNoFile);
     EXPECT_TRUE(m_host.modified);
 }
 
@@ -240,7 +241,7 @@ TEST_F(RecordCommandsTest, OpenReadsLowerCaseExtensionsAndSetsEverything) {
     m_game.events = &m_events;
     m_game.blackName = "me";
     m_game.blackId = "ME01";
-    m_host.setTitle(kUntitled);
+    m_host.setRecordPath(kNoFile);
     m_host.comment = {"old comment"};
     m_host.openAnswers.push_back(path("game.ig1"));
     m_commands->openCommand();
@@ -249,7 +250,7 @@ TEST_F(RecordCommandsTest, OpenReadsLowerCaseExtensionsAndSetsEverything) {
     EXPECT_EQ(m_host.playModesEnded, 1);
     EXPECT_EQ(m_game.lastMove, 2);
     EXPECT_EQ(m_game.answerTable[2], (Point{16, 16}));
-    EXPECT_EQ(m_host.title(), path("game.ig1"));
+    EXPECT_EQ(m_host.recordPath(), path("game.ig1"));
     EXPECT_EQ(m_history[0], path("game.ig1"));
     EXPECT_EQ(m_commands->currentFolder(), folder());
     EXPECT_EQ(m_host.loads, 1);
@@ -297,7 +298,7 @@ TEST_F(RecordCommandsTest, UnsavedQuestionGuardsOpen) {
     m_host.saveAnswers.push_back({path("saved.IG1"), kSaveTypeIg1});
     m_commands->openCommand();
     EXPECT_TRUE(fs::exists(m_dir / "saved.IG1"));
-    EXPECT_EQ(m_host.title(), path("a.IG1"));
+    EXPECT_EQ(m_host.recordPath(), path("a.IG1"));
 }
 
 TEST_F(RecordCommandsTest, CancelledOpenDialogChangesNothing) {
@@ -306,7 +307,7 @@ TEST_F(RecordCommandsTest, CancelledOpenDialogChangesNothing) {
     m_commands->openCommand();
     EXPECT_EQ(m_host.playModesEnded, 0);
     EXPECT_EQ(m_game.lastMove, 1);
-    EXPECT_EQ(m_host.title(), kUntitled);
+    EXPECT_EQ(m_host.recordPath(), kNoFile);
 }
 
 TEST_F(RecordCommandsTest, HistoryKeepsOneEntryPerFileAndSixteenAtMost) {
@@ -328,7 +329,7 @@ TEST_F(RecordCommandsTest, HistoryKeepsOneEntryPerFileAndSixteenAtMost) {
     EXPECT_EQ(std::count(m_history.begin(), m_history.end(), path("f1.IG1")), 0);
     // A history item opens its file.
     m_commands->openHistoryItem(15);
-    EXPECT_EQ(m_host.title(), path("f0.IG1"));
+    EXPECT_EQ(m_host.recordPath(), path("f0.IG1"));
     EXPECT_EQ(m_history[0], path("f0.IG1"));
     EXPECT_EQ(m_host.playModesEnded, 1);
 }
@@ -339,7 +340,7 @@ TEST_F(RecordCommandsTest, ThreeDroppedFilesOpenOnlyTheFirst) {
     write("three.IG1", "");
     m_host.comment = {"kept"};
     m_commands->dropFiles({path("one.IG1"), path("two.IG1"), path("three.IG1")});
-    EXPECT_EQ(m_host.title(), path("one.IG1"));
+    EXPECT_EQ(m_host.recordPath(), path("one.IG1"));
     EXPECT_EQ(m_history[0], path("one.IG1"));
     EXPECT_EQ(m_history[1], "");
     EXPECT_EQ(m_host.playModesEnded, 0);
@@ -353,10 +354,10 @@ TEST_F(RecordCommandsTest, DropAsksOnlyAboutTheRecord) {
     EXPECT_TRUE(m_host.questions.empty());
     m_host.modified = true;
     m_host.nextAnswer = Answer::Cancel;
-    m_host.setTitle(kUntitled);
+    m_host.setRecordPath(kNoFile);
     m_commands->dropFiles({path("one.IG1")});
     EXPECT_EQ(m_host.questions.size(), 1u);
-    EXPECT_EQ(m_host.title(), kUntitled);
+    EXPECT_EQ(m_host.recordPath(), kNoFile);
 }
 
 TEST_F(RecordCommandsTest, PlainTextFileKeepsTheGameAndIsSavedBackUnchanged) {
@@ -365,7 +366,7 @@ TEST_F(RecordCommandsTest, PlainTextFileKeepsTheGameAndIsSavedBackUnchanged) {
     write("notes.txt", "line one\r\n２行目\r\n");
     m_commands->dropFiles({path("notes.txt")});
     EXPECT_EQ(m_game.lastMove, 1);
-    EXPECT_EQ(m_host.title(), path("notes.txt"));
+    EXPECT_EQ(m_host.recordPath(), path("notes.txt"));
     EXPECT_EQ(m_history[0], path("notes.txt"));
     fs::remove(m_dir / "notes.txt");
     ASSERT_TRUE(m_commands->saveRecord());
@@ -375,9 +376,9 @@ TEST_F(RecordCommandsTest, PlainTextFileKeepsTheGameAndIsSavedBackUnchanged) {
 TEST_F(RecordCommandsTest, FailedOpenKeepsTitleAndGame) {
     play({{4, 4}});
     m_host.modified = false;
-    m_host.setTitle(path("before.IG1"));
+    m_host.setRecordPath(path("before.IG1"));
     EXPECT_FALSE(m_commands->openRecordFile(path("missing.IG1")));
-    EXPECT_EQ(m_host.title(), path("before.IG1"));
+    EXPECT_EQ(m_host.recordPath(), path("before.IG1"));
     ASSERT_EQ(m_host.errors.size(), 1u);
     EXPECT_NE(m_host.errors[0].find("は開けません"), std::string::npos);
     EXPECT_EQ(m_game.lastMove, 1);
@@ -391,19 +392,19 @@ TEST_F(RecordCommandsTest, FailedSaveLeavesTheOldFileAndTheChangedMark) {
     saveNewRecord("kept.IG1");
     const std::string before = read("kept.IG1");
     play({{16, 16}});
-    m_host.setTitle(path("kept.IG1") + "/inside.IG1");
+    m_host.setRecordPath(path("kept.IG1") + "/inside.IG1");
     EXPECT_FALSE(m_commands->saveRecord());
-    EXPECT_EQ(m_host.title(), path("kept.IG1") + "/inside.IG1");
+    EXPECT_EQ(m_host.recordPath(), path("kept.IG1") + "/inside.IG1");
     EXPECT_TRUE(m_host.modified);
     ASSERT_EQ(m_host.errors.size(), 1u);
     EXPECT_NE(m_host.errors[0].find("を作成できません"), std::string::npos);
     EXPECT_EQ(read("kept.IG1"), before);
 
     // Save as into the impossible place: the title goes back to what it was.
-    m_host.setTitle(path("kept.IG1"));
+    m_host.setRecordPath(path("kept.IG1"));
     m_host.saveAnswers.push_back({path("kept.IG1") + "/x.IG1", kSaveTypeIg1});
     EXPECT_FALSE(m_commands->saveRecordAs());
-    EXPECT_EQ(m_host.title(), path("kept.IG1"));
+    EXPECT_EQ(m_host.recordPath(), path("kept.IG1"));
     EXPECT_TRUE(m_host.modified);
     EXPECT_EQ(read("kept.IG1"), before);
 }
@@ -412,7 +413,7 @@ TEST_F(RecordCommandsTest, FailedSaveOnUnwritableTargetKeepsIt) {
     // A folder where the file should go: the rename over it fails and nothing is lost.
     fs::create_directories(m_dir / "folder.IG1" / "child");
     play({{4, 4}});
-    m_host.setTitle(path("folder.IG1"));
+    m_host.setRecordPath(path("folder.IG1"));
     EXPECT_FALSE(m_commands->saveRecord());
     EXPECT_TRUE(m_host.modified);
     EXPECT_TRUE(fs::is_directory(m_dir / "folder.IG1" / "child"));
@@ -421,7 +422,7 @@ TEST_F(RecordCommandsTest, FailedSaveOnUnwritableTargetKeepsIt) {
 TEST_F(RecordCommandsTest, UnsavedYesWithAFailedSaveStopsTheCommand) {
     write("next.IG1", "");
     play({{4, 4}});
-    m_host.setTitle(path("nowhere") + "/deeper/x.IG1");
+    m_host.setRecordPath(path("nowhere") + "/deeper/x.IG1");
     m_host.nextAnswer = Answer::Yes;
     m_host.openAnswers.push_back(path("next.IG1"));
     m_commands->openCommand();
@@ -440,7 +441,7 @@ TEST_F(RecordCommandsTest, RevertToSavedReopensTheLatestFile) {
     EXPECT_EQ(m_host.comment, std::vector<std::string>{"note"});
     // Another title: nothing happens.
     play({{16, 16}});
-    m_host.setTitle(path("other.IG1"));
+    m_host.setRecordPath(path("other.IG1"));
     m_commands->revertToSaved();
     EXPECT_EQ(m_game.lastMove, 2);
 }
@@ -454,7 +455,7 @@ TEST_F(RecordCommandsTest, Ig1AsksBeforeLosingTheStartingPosition) {
     EXPECT_FALSE(m_commands->saveRecordAs());
     EXPECT_EQ(m_host.questions, std::vector<std::string>{kIg1StartingPositionQuestion});
     EXPECT_FALSE(fs::exists(m_dir / "placed.IG1"));
-    EXPECT_EQ(m_host.title(), path("placed.sgf"));
+    EXPECT_EQ(m_host.recordPath(), path("placed.sgf"));
     EXPECT_TRUE(m_host.modified);
 
     m_host.overwrite = true;

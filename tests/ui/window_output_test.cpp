@@ -137,8 +137,8 @@ class WindowOutputTest : public QObject {
             QSKIP(
                 "pdftoppm, pdfinfo and pdfimages (poppler-utils) are not installed: no page read");
         }
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        TGoban window(document);
         window.resize(704, 543);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -173,8 +173,8 @@ class WindowOutputTest : public QObject {
             QSKIP(
                 "pdftoppm, pdfinfo and pdfimages (poppler-utils) are not installed: no page read");
         }
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        TGoban window(document);
         window.resize(1400, 1300);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -193,8 +193,8 @@ class WindowOutputTest : public QObject {
     }
 
     void cancellingPrintsNothing() {
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        TGoban window(document);
         const QString pdf = m_folder.filePath(QStringLiteral("cancelled.pdf"));
         bool asked = false;
         window.choosePrinter = [&](QPrinter& printer) {
@@ -208,8 +208,9 @@ class WindowOutputTest : public QObject {
     }
 
     void aFailingPrinterIsReported() {
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        GameState& game = document.game();
+        TGoban window(document);
         const QString pdf = m_folder.filePath(QStringLiteral("no-such-folder/page.pdf"));
         window.choosePrinter = [&](QPrinter& printer) {
             ToPdf(printer, pdf);
@@ -232,8 +233,9 @@ class WindowOutputTest : public QObject {
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("(;GM[1]SZ[13];B[cc];W[jj];B[cj];W[jc];B[gg];W[dd])");
         }
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        GameState& game = document.game();
+        TGoban window(document);
         window.resize(704, 543);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -270,8 +272,8 @@ class WindowOutputTest : public QObject {
     }
 
     void aPictureNameOfAnotherTypeIsRefused() {
-        GameState game;
-        TGoban window(game, Settings{});
+        GameDocument document(Settings{});
+        TGoban window(document);
         const QString path = m_folder.filePath(QStringLiteral("board.jpg"));
         window.choosePictureFile = [path] { return path; };
         test::BoxCloser boxes;

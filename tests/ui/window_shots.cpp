@@ -21,8 +21,9 @@ using namespace kestrow;
 bool shoot(const QString& record, const QDir& out, int position, bool maximised) {
     Settings settings = loadSettings();
     settings.position = position;
-    GameState game;
-    TGoban window(game, settings);
+    GameDocument document(settings);
+    GameState& game = document.game();
+    TGoban window(document);
 
     window.showAsStored();
     if (maximised) {

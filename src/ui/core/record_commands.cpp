@@ -18,9 +18,8 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-RecordFileCommands::RecordFileCommands(GameState& game, HistoryList& history, RecordFileHost& host,
-                                       std::string untitledCaption)
-    : m_game(game), m_history(history), m_host(host), m_untitled(std::move(untitledCaption)) {
+RecordFileCommands::RecordFileCommands(GameState& game, HistoryList& history, RecordFileHost& host)
+    : m_game(game), m_history(history), m_host(host) {
     m_currentFolder = StoredText(m_host.firstDir());
 }
 
@@ -45,9 +44,8 @@ void RecordFileCommands::openCommand() {
         return;
     }
     // The dialog offers the record's own file, and no name for a record without one.
-    const std::string title = m_host.title();
     const std::optional<std::string> chosen =
-        m_host.chooseOpenFile(kOpenFilter, m_currentFolder, title == m_untitled ? "" : title);
+        m_host.chooseOpenFile(kOpenFilter, m_currentFolder, m_host.recordPath());
     if (!chosen) {
         return;
     }
@@ -57,11 +55,11 @@ void RecordFileCommands::openCommand() {
 }
 
 bool RecordFileCommands::openRecordFile(const std::string& path) {
-    const std::string savedTitle = m_host.title();
+    const std::string savedPath = m_host.recordPath();
     std::vector<std::string> comment = m_host.commentLines();
     const RecordResult result = OpenRecordFile(m_game, m_text, comment, path);
     if (!result.ok()) {
-        m_host.setTitle(savedTitle);
+        m_host.setRecordPath(savedPath);
         m_host.showError(result.error);
         return false;
     }
@@ -72,7 +70,7 @@ bool RecordFileCommands::openRecordFile(const std::string& path) {
     m_host.setRecordModified(false);
     AddToHistory(m_history, path);
     m_host.historyChanged();
-    m_host.setTitle(path);
+    m_host.setRecordPath(path);
     markUserColour();
     m_currentFolder = StoredText(FolderOf(path));
     if (m_game.settings.textBoardStyle == 0) {
@@ -94,7 +92,7 @@ bool RecordFileCommands::takeClipboardText(const std::optional<std::string>& cli
     if (!confirmUnsavedChanges(false)) {
         return false;
     }
-    m_host.setTitle(m_untitled);
+    m_host.setRecordPath({});
     if (clipboard) {
         m_text = SplitLines(*clipboard);
     }
@@ -119,24 +117,24 @@ bool RecordFileCommands::importRecordText(const std::optional<std::string>& clip
 }
 
 bool RecordFileCommands::saveRecord() {
-    if (m_host.title() == m_untitled) {
+    if (m_host.recordPath().empty()) {
         return saveRecordAs();
     }
-    return saveRecordTo(m_host.title());
+    return saveRecordTo(m_host.recordPath());
 }
 
-bool RecordFileCommands::saveRecordTo(const std::string& restoreTitle) {
-    const std::string path = m_host.title();
+bool RecordFileCommands::saveRecordTo(const std::string& restorePath) {
+    const std::string path = m_host.recordPath();
     bool utf8Allowed = false;
     if (!confirmSaveForm(path, utf8Allowed)) {
-        m_host.setTitle(restoreTitle);
+        m_host.setRecordPath(restorePath);
         return false;
     }
     TruncateAfterCurrent(m_game);
     if (const RecordResult result =
             SaveRecordFile(m_game, m_host.commentLines(), path, m_text, utf8Allowed);
         !result.ok()) {
-        m_host.setTitle(restoreTitle);
+        m_host.setRecordPath(restorePath);
         m_host.setRecordModified(true);
         m_host.showError(result.error);
         return false;
@@ -174,12 +172,12 @@ bool RecordFileCommands::saveRecordAs() {
     if (m_saveDialogFolder.empty()) {
         m_saveDialogFolder = m_host.firstDir();
     }
-    const std::string title = m_host.title();
+    const std::string recordPath = m_host.recordPath();
     const std::string offered =
-        title != m_untitled
-            ? title
+        !recordPath.empty()
+            ? recordPath
             : SaveAsOfferedName(m_saveDialogFolder, m_game.blackName, m_game.whiteName);
-    const int type = SaveTypeOfTitle(title, m_lastSaveType);
+    const int type = SaveTypeOfTitle(recordPath, m_lastSaveType);
     const std::optional<SaveChoice> chosen =
         m_host.chooseSaveFile(kSaveFilter, m_saveDialogFolder, offered, type);
     if (!chosen) {
@@ -197,8 +195,8 @@ bool RecordFileCommands::saveRecordAs() {
         // the user refused to replace.
         return false;
     }
-    m_host.setTitle(name);
-    return saveRecordTo(title);
+    m_host.setRecordPath(name);
+    return saveRecordTo(recordPath);
 }
 
 void RecordFileCommands::openHistoryItem(int index) {
@@ -221,7 +219,7 @@ void RecordFileCommands::dropFiles(const std::vector<std::string>& paths) {
 }
 
 void RecordFileCommands::revertToSaved() {
-    if (m_history[0].empty() || m_host.title() != m_history[0]) {
+    if (m_history[0].empty() || m_host.recordPath() != m_history[0]) {
         return;
     }
     m_host.setRecordModified(false);

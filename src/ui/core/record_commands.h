@@ -1,5 +1,5 @@
 // The record file commands of the main window: open, save, save as, the history items, dropped
-// files and going back to the saved state, with their questions, folders and the window title.
+// files and going back to the saved state, with their questions, folders and the record's path.
 #pragma once
 
 #include <optional>
@@ -34,13 +34,14 @@ inline constexpr const char* kUtf8SaveQuestion =
 inline constexpr const char* kOpenFilter = "棋譜ﾌｧｲﾙ (*.IG1,*.SGF)|*.IG1;*.SGF";
 inline constexpr const char* kSaveFilter = "IG1ﾌｧｲﾙ(*.IG1)|*.IG1|SGFﾌｧｲﾙ(*.SGF)|*.SGF";
 
-// What the commands ask of the window: its title, the changed marks, the comment memo, the
+// What the commands ask of the window: the record's path, the changed marks, the comment memo, the
 // questions and dialogs, and the side panel after a record was read.
 class RecordFileHost {
   public:
     virtual ~RecordFileHost() = default;
-    virtual std::string title() const = 0;
-    virtual void setTitle(const std::string& title) = 0;
+    // The file the record belongs to; empty while it has none.
+    virtual std::string recordPath() const = 0;
+    virtual void setRecordPath(const std::string& path) = 0;
     virtual bool recordModified() const = 0;
     virtual void setRecordModified(bool modified) = 0;
     virtual bool commentModified() const = 0;
@@ -78,8 +79,7 @@ class RecordFileHost {
 
 class RecordFileCommands {
   public:
-    RecordFileCommands(GameState& game, HistoryList& history, RecordFileHost& host,
-                       std::string untitledCaption);
+    RecordFileCommands(GameState& game, HistoryList& history, RecordFileHost& host);
 
     // The unsaved-changes question when the record (or, with `withComment`, the comment) is
     // changed: Yes saves first. False when the user cancelled or the save failed.
@@ -96,7 +96,7 @@ class RecordFileCommands {
     void openHistoryItem(int index);
     // Files dropped on the window: only the first is opened.
     void dropFiles(const std::vector<std::string>& paths);
-    // "保存時の状態に戻します。": reopens the file of the title when it is the latest history
+    // "保存時の状態に戻します。": reopens the record's file when it is the latest history
     // entry.
     void revertToSaved();
 
@@ -105,8 +105,8 @@ class RecordFileCommands {
     // go on, and the answer table, history, folder, colour buttons and text board style stay.
     // False when the user cancelled or the text could not be read (the error is shown).
     bool importRecordText(const std::optional<std::string>& clipboard, RecordFormat format);
-    // The first steps of every clipboard import: the unsaved-changes question, the untitled
-    // caption, and the clipboard's text (when it holds text) as the record text. False when the
+    // The first steps of every clipboard import: the unsaved-changes question, no file for
+    // the record, and the clipboard's text (when it holds text) as the record text. False when the
     // user cancelled.
     bool takeClipboardText(const std::optional<std::string>& clipboard);
     // The colour buttons from the players' names and the user's own name and ID.
@@ -115,10 +115,9 @@ class RecordFileCommands {
     RecordText& recordText() { return m_text; }
     const std::string& currentFolder() const { return m_currentFolder; }
     void setCurrentFolder(const std::string& folder) { m_currentFolder = folder; }
-    const std::string& untitledCaption() const { return m_untitled; }
 
   private:
-    bool saveRecordTo(const std::string& restoreTitle);
+    bool saveRecordTo(const std::string& restorePath);
     // The questions before a save that would not be faithful: IG1 without the record's starting
     // position, or UTF-8 for a record CP932 cannot hold (SGF needs no question). False when the
     // user cancelled; utf8Allowed tells whether UTF-8 was agreed to.
@@ -127,7 +126,6 @@ class RecordFileCommands {
     GameState& m_game;
     HistoryList& m_history;
     RecordFileHost& m_host;
-    std::string m_untitled;
     RecordText m_text;
     std::string m_currentFolder;
     std::string m_saveDialogFolder;

@@ -64,7 +64,7 @@ FileCommands::FileCommands(TGoban& window)
     : QObject(&window),
       m_window(window),
       m_dialogs(std::make_unique<PlatformFileDialogs>(window)),
-      m_files(window.game(), window.settings().history, *this, s(untitledCaption)) {
+      m_files(window.game(), window.settings().history, *this) {
     connectCommands();
     showHistory();
 }
@@ -110,12 +110,12 @@ void FileCommands::showHistory() {
     }
 }
 
-std::string FileCommands::title() const {
-    return s(m_window.windowTitle());
+std::string FileCommands::recordPath() const {
+    return m_window.document().recordPath();
 }
 
-void FileCommands::setTitle(const std::string& text) {
-    m_window.setWindowTitle(q(text));
+void FileCommands::setRecordPath(const std::string& path) {
+    m_window.document().setRecordPath(path);
 }
 
 bool FileCommands::recordModified() const {

@@ -47,8 +47,8 @@ class FileCommands : public QObject, private RecordFileHost {
     void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
 
   private:
-    std::string title() const override;
-    void setTitle(const std::string& title) override;
+    std::string recordPath() const override;
+    void setRecordPath(const std::string& path) override;
     bool recordModified() const override;
     void setRecordModified(bool modified) override;
     bool commentModified() const override;

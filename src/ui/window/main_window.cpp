@@ -35,16 +35,18 @@ constexpr int kMinimumPanel = 2;
 
 }  // namespace
 
-TGoban::TGoban(GameState& game, QWidget* parent) : TGoban(game, loadSettings(), parent) {}
-
-TGoban::TGoban(GameState& game, Settings settings, QWidget* parent)
+TGoban::TGoban(GameDocument& document, QWidget* parent)
     : QMainWindow(parent),
-      m_game(game),
-      m_settings(std::move(settings)),
+      m_document(document),
+      m_game(document.game()),
+      m_settings(document.settings()),
       m_startSettings(m_settings),
+      m_counting(document.counting()),
+      m_players(document.players()),
       m_random(SeededRandomDraw()),
       m_events(std::make_unique<WindowEvents>(*this)) {
     m_game.events = m_events.get();
+    m_document.addListener(*this);
     buildWindow();
     startUp();
     connectCommands();
@@ -62,6 +64,7 @@ TGoban::~TGoban() {
     if (m_game.events == m_events.get()) {
         m_game.events = &silent;
     }
+    m_document.removeListener(*this);
     qApp->removeEventFilter(this);
 }
 
@@ -146,7 +149,7 @@ void TGoban::startUp() {
     info->whiteClock->setText(QStringLiteral("30:00"));
     info->resultBox->setResult(QString());
 
-    setWindowTitle(untitledCaption);
+    recordPathChanged(m_document.recordPath());
 
     // Bounds, then the side panel brought to its stored position with its stored sizes.
     placeWindow();
@@ -252,8 +255,8 @@ void TGoban::movePanel() {
     m_board->layoutBoard();
 }
 
-void TGoban::setRecordModified(bool modified) {
-    m_recordModified = modified;
+void TGoban::recordPathChanged(const std::string& path) {
+    setWindowTitle(path.empty() ? untitledCaption : QString::fromStdString(path));
 }
 
 void TGoban::openCommandLine(const QStringList& arguments) {
@@ -350,7 +353,7 @@ void TGoban::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (m_recordModified) {
+    if (m_document.recordModified()) {
         const auto answer = QMessageBox::warning(
             this, QApplication::applicationName(),
             lineBreaks(QStringLiteral("棋譜が変更されています。\r\n保存しますか？")),

@@ -14,6 +14,7 @@
 #include "engine/game_state.h"
 #include "engine/play_input.h"
 #include "engine/players.h"
+#include "ui/core/game_document.h"
 #include "ui/core/settings.h"
 #include "ui/window/menus.h"
 #include "ui/window/side_panel.h"
@@ -36,14 +37,14 @@ class WindowEvents;
 // The caption of the window and of a record without a file.
 inline const QString untitledCaption = QStringLiteral("Kestrow Ver" KESTROW_VERSION);
 
-class TGoban : public QMainWindow {
+class TGoban : public QMainWindow, private DocumentListener {
     Q_OBJECT
   public:
-    // Loads the settings of the user folder ("Kestrow.ini").
-    explicit TGoban(GameState& game, QWidget* parent = nullptr);
-    TGoban(GameState& game, Settings settings, QWidget* parent = nullptr);
+    // A window over the document, which outlives it.
+    explicit TGoban(GameDocument& document, QWidget* parent = nullptr);
     ~TGoban() override;
 
+    GameDocument& document() { return m_document; }
     GameState& game() { return m_game; }
     Settings& settings() { return m_settings; }
     CountingState& counting() { return m_counting; }
@@ -88,8 +89,8 @@ class TGoban : public QMainWindow {
     void refreshCounting();
 
     // The record's changed mark (asked about before it is replaced or the program ends).
-    bool recordModified() const { return m_recordModified; }
-    void setRecordModified(bool modified);
+    bool recordModified() const { return m_document.recordModified(); }
+    void setRecordModified(bool modified) { m_document.setRecordModified(modified); }
 
     // Opens a record named by the command line: the arguments joined with blanks, cut to 255 bytes.
     void openCommandLine(const QStringList& arguments);
@@ -137,6 +138,9 @@ class TGoban : public QMainWindow {
     void dropEvent(QDropEvent* event) override;
 
   private:
+    // The caption names the record's file, or the program for a record without one.
+    void recordPathChanged(const std::string& path) override;
+
     void buildWindow();
     void startUp();
     void placeWindow();
@@ -165,11 +169,12 @@ class TGoban : public QMainWindow {
     QWidget* keyTarget() const;
     void focusMoveLabel();
 
+    GameDocument& m_document;
     GameState& m_game;
-    Settings m_settings;
+    Settings& m_settings;
     Settings m_startSettings;  // the bounds read at start-up
-    CountingState m_counting;
-    PlayerPanel m_players;
+    CountingState& m_counting;
+    PlayerPanel& m_players;
     KeyEntry m_keys;
     RandomDraw m_random;
     std::unique_ptr<WindowEvents> m_events;
@@ -193,7 +198,6 @@ class TGoban : public QMainWindow {
     int m_thickness = 247;
     int m_sideInfoLength = 323;    // information panel's height at the sides
     int m_bottomInfoLength = 490;  // and its width at the bottom
-    bool m_recordModified = false;
 };
 
 }  // namespace kestrow

@@ -80,7 +80,7 @@ void MemoCommands::openClipboardBoard() {
     }
     ApplyTextBoard(game, parsed);
     // The position has no file: saving must not write it over the record that was open.
-    m_window.setWindowTitle(untitledCaption);
+    m_window.document().setRecordPath({});
     m_window.setRecordModified(false);
     m_window.refreshFromGame();
 }

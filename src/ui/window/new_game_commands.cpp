@@ -97,7 +97,7 @@ void NewGameCommands::layoutBoard() {
 }
 
 void NewGameCommands::setUntitledCaption() {
-    m_window.setWindowTitle(untitledCaption);
+    m_window.document().setRecordPath({});
 }
 
 void NewGameCommands::boardStonesChanged() {

@@ -44,9 +44,11 @@ void checkGame(const kestrow::GameState& game, const kestrow::PlayerPanel& playe
     check(game.currentMove >= 0 && game.currentMove <= game.lastMove && game.lastMove <= kMaxMoves);
     check(game.capturesLogged() <= kMaxCaptures);
     check(game.handicap >= 0 && game.handicap <= 9);
-    for (int i = 0; i < kGridSize; ++i) {
-        for (const int edge : {0, kGridSize - 1}) {
-            check(game.board[i][edge] == kEmpty && game.board[edge][i] == kEmpty);
+    // Only the board's own points hold stones; row and column 0, and those past the size, stay
+    // empty (on the largest board the last row and column of the grid are playing points).
+    for (int x = 0; x < kGridSize; ++x) {
+        for (int y = 0; y < kGridSize; ++y) {
+            check(game.onBoard(x, y) || game.board[x][y] == kEmpty);
         }
     }
     check(players.names.size() == players.ids.size());

@@ -1,10 +1,13 @@
-// File dialogs whose answers the test gives as functions, for the window's file commands.
+// Dialogs whose answers the test gives as functions, for the window's file commands, printing
+// and pictures.
 #pragma once
 
 #include <functional>
 #include <optional>
 
 #include "ui/window/file_commands.h"
+#include "ui/window/main_window.h"
+#include "ui/window/output_dialogs.h"
 
 namespace kestrow::test {
 
@@ -30,5 +33,23 @@ struct ScriptedFileDialogs : FileDialogs {
         return ask ? ask(question) : Answer::Cancel;
     }
 };
+
+struct ScriptedOutputDialogs : OutputDialogs {
+    std::function<bool(QPrinter& printer)> printer;
+    std::function<QString()> pictureFile;
+
+    // An answer the test did not give is a cancelled dialog.
+    bool choosePrinter(QPrinter& chosen) override { return printer ? printer(chosen) : false; }
+    QString choosePictureFile() override { return pictureFile ? pictureFile() : QString(); }
+};
+
+// The window's output dialogs answered by the functions.
+inline void ScriptOutput(TGoban& window, std::function<bool(QPrinter&)> printer,
+                         std::function<QString()> pictureFile = {}) {
+    auto dialogs = std::make_unique<ScriptedOutputDialogs>();
+    dialogs->printer = std::move(printer);
+    dialogs->pictureFile = std::move(pictureFile);
+    window.setOutputDialogs(std::move(dialogs));
+}
 
 }  // namespace kestrow::test

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "scripted_dialogs.h"
 #include "shots.h"
 #include "ui/board/fonts.h"
 #include "ui/dialogs/help_window.h"
-#include "ui/window/file_commands.h"
 #include "ui/window/main_window.h"
 
 int main(int argc, char** argv) {
@@ -44,23 +44,23 @@ int main(int argc, char** argv) {
     window.helpWindow()->close();
 
     // The printer dialog as "印刷(&P)" shows it, cancelled.
-    window.choosePrinter = [&](QPrinter& printer) {
+    test::ScriptOutput(window, [&](QPrinter& printer) {
         QPrintDialog dialog(&printer, &window);
         QTimer::singleShot(300, &dialog, [&] {
             ok = test::SaveShot(&dialog, out, "print_dialog.png") && ok;
             dialog.reject();
         });
         return dialog.exec() == QDialog::Accepted;
-    };
+    });
     window.menus().print->trigger();
 
     // The page printed to a PDF file, and the board saved as pictures.
     const QString pdf = out.filePath("printed.pdf");
-    window.choosePrinter = [pdf](QPrinter& printer) {
+    test::ScriptOutput(window, [pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;
-    };
+    });
     window.menus().print->trigger();
     for (const char* name : {"board.png", "board.svg"}) {
         const QString path = out.filePath(name);

@@ -15,6 +15,7 @@
 
 #include "message_boxes.h"
 #include "records/record_load.h"
+#include "scripted_dialogs.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/dialogs/window_printer.h"
@@ -77,10 +78,10 @@ class WindowOutputTest : public QObject {
     QImage printAndRenderBack(TGoban& window, const QString& name, PdfImage* image,
                               QImage* snapshot) {
         const QString pdf = m_folder.filePath(name + QStringLiteral(".pdf"));
-        window.choosePrinter = [pdf](QPrinter& printer) {
+        test::ScriptOutput(window, [pdf](QPrinter& printer) {
             ToPdf(printer, pdf);
             return true;
-        };
+        });
         *snapshot = window.clientAreaSnapshot();
         window.menus().print->trigger();
         if (!QFile::exists(pdf)) {
@@ -197,11 +198,11 @@ class WindowOutputTest : public QObject {
         TGoban window(document);
         const QString pdf = m_folder.filePath(QStringLiteral("cancelled.pdf"));
         bool asked = false;
-        window.choosePrinter = [&](QPrinter& printer) {
+        test::ScriptOutput(window, [&](QPrinter& printer) {
             ToPdf(printer, pdf);
             asked = true;
             return false;
-        };
+        });
         window.toolBars().print->click();
         QVERIFY(asked);
         QVERIFY(!QFile::exists(pdf));
@@ -212,10 +213,10 @@ class WindowOutputTest : public QObject {
         GameState& game = document.game();
         TGoban window(document);
         const QString pdf = m_folder.filePath(QStringLiteral("no-such-folder/page.pdf"));
-        window.choosePrinter = [&](QPrinter& printer) {
+        test::ScriptOutput(window, [&](QPrinter& printer) {
             ToPdf(printer, pdf);
             return true;
-        };
+        });
         const std::string labelBefore = game.moveLabel;
         test::BoxCloser boxes;
         window.menus().print->trigger();
@@ -247,7 +248,7 @@ class WindowOutputTest : public QObject {
 
         for (const QString& name : {QStringLiteral("window.png"), QStringLiteral("window.svg")}) {
             const QString path = m_folder.filePath(name);
-            window.choosePictureFile = [path] { return path; };
+            test::ScriptOutput(window, {}, [path] { return path; });
             window.menus().boardPicture->trigger();
             QVERIFY(QFile::exists(path));
         }
@@ -275,7 +276,7 @@ class WindowOutputTest : public QObject {
         GameDocument document(Settings{});
         TGoban window(document);
         const QString path = m_folder.filePath(QStringLiteral("board.jpg"));
-        window.choosePictureFile = [path] { return path; };
+        test::ScriptOutput(window, {}, [path] { return path; });
         test::BoxCloser boxes;
         window.menus().boardPicture->trigger();
         QCOMPARE(boxes.texts.size(), qsizetype{1});

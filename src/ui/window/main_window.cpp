@@ -44,7 +44,8 @@ TGoban::TGoban(GameDocument& document, QWidget* parent)
       m_counting(document.counting()),
       m_players(document.players()),
       m_random(SeededRandomDraw()),
-      m_events(std::make_unique<WindowEvents>(*this)) {
+      m_events(std::make_unique<WindowEvents>(*this)),
+      m_outputDialogs(PlatformOutputDialogs(*this)) {
     m_game.events = m_events.get();
     m_document.addListener(*this);
     buildWindow();

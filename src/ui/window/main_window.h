@@ -17,6 +17,7 @@
 #include "ui/core/game_document.h"
 #include "ui/core/settings.h"
 #include "ui/window/menus.h"
+#include "ui/window/output_dialogs.h"
 #include "ui/window/side_panel.h"
 #include "ui/window/toolbars.h"
 
@@ -62,15 +63,13 @@ class TGoban : public QMainWindow, private DocumentListener {
     void printWindow();
     // The client area as the screen shows it: toolbars, board and side panel, without the menu.
     QImage clientAreaSnapshot();
-    // Asks for the printer; the printer dialog unless replaced (false: cancelled).
-    std::function<bool(QPrinter& printer)> choosePrinter;
 
     // "碁盤を画像で保存…": the board as it is shown, as PNG or SVG by the chosen name's extension.
     void saveBoardPicture();
     // Writes the picture to the path; false (and a message) when it cannot.
     bool saveBoardPictureTo(const QString& path);
-    // Asks for the picture's file name; the save dialog unless replaced (empty: cancelled).
-    std::function<QString()> choosePictureFile;
+    // The dialogs printing and pictures use (the platform's until replaced).
+    void setOutputDialogs(std::unique_ptr<OutputDialogs> dialogs);
 
     // The help window on the help page, at the topic's anchor when a topic is given.
     void openHelpPage(int topic = 0);
@@ -147,6 +146,8 @@ class TGoban : public QMainWindow, private DocumentListener {
     void applyPanelSizes();
     void connectCommands();
     void connectPlayCommands();
+    void connectNavigation();
+    void connectSidePanel();
     void connectViewCommands();
 
     // Handlers of the board, the toolbar and the keyboard.
@@ -178,6 +179,7 @@ class TGoban : public QMainWindow, private DocumentListener {
     KeyEntry m_keys;
     RandomDraw m_random;
     std::unique_ptr<WindowEvents> m_events;
+    std::unique_ptr<OutputDialogs> m_outputDialogs;
     FileCommands* m_fileCommands = nullptr;
     NewGameCommands* m_newGameCommands = nullptr;
     SettingsCommands* m_settingsCommands = nullptr;

@@ -121,10 +121,7 @@ void TGoban::provideCommand(QAction* item, const std::function<void()>& handler,
     }
 }
 
-void TGoban::connectPlayCommands() {
-    connect(m_board, &BoardWidget::boardPressed, this, &TGoban::onBoardPressed);
-    connect(m_board, &BoardWidget::pressedOutsideBoard, this, &TGoban::onBoardPressedOutside);
-
+void TGoban::connectNavigation() {
     // Board toolbar: navigation does nothing while counting; the keys and menus always work.
     const auto toolbarStep = [this](auto step) { return [this, step] { navigate(step, true); }; };
     connect(m_bars.first, &QToolButton::clicked, this, toolbarStep([this] { GoToFirst(m_game); }));
@@ -158,7 +155,12 @@ void TGoban::connectPlayCommands() {
     connect(m_menus.forwardTen, &QAction::triggered, this,
             menuStep([this] { StepForward(m_game, 10); }));
     connect(m_menus.backTen, &QAction::triggered, this, menuStep([this] { StepBack(m_game, 10); }));
+}
 
+void TGoban::connectPlayCommands() {
+    connectNavigation();
+    connect(m_board, &BoardWidget::boardPressed, this, &TGoban::onBoardPressed);
+    connect(m_board, &BoardWidget::pressedOutsideBoard, this, &TGoban::onBoardPressedOutside);
     connect(m_bars.pass, &QToolButton::clicked, this, [this] {
         PassCommand(m_game);
         focusMoveLabel();
@@ -174,7 +176,10 @@ void TGoban::connectPlayCommands() {
     connect(m_menus.numbers, &QAction::triggered, this, [this] { toggleNumbers(); });
     connect(m_menus.keima, &QAction::triggered, this,
             [this] { m_menus.keima->setChecked(ToggleKeimaRule(m_game)); });
+    connectSidePanel();
+}
 
+void TGoban::connectSidePanel() {
     InfoPanel* info = m_side->info();
     connect(info->resultBox, &ResultBox::clicked, this, [this] { showResultAgain(); });
     connect(info->komi, &QLineEdit::textChanged, this,

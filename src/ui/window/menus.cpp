@@ -96,15 +96,10 @@ void fillMenu(MainMenus& m, QMenu* top, const std::vector<MenuEntry>& entries) {
     }
 }
 
-}  // namespace
-
-int HelpContext(const QAction* action) {
-    return action == nullptr ? 0 : action->property(kHelpProperty).toInt();
-}
-
-MainMenus BuildMenus(QMenuBar& bar) {
+// The menu bar's menus with their items, in the order the user sees them.
+std::vector<MenuTable> menuTables() {
     using M = MainMenus;
-    const MenuTable tables[] = {
+    return {
         {"ﾌｧｲﾙ(&F)",
          &M::file,
          {item("新規対局(&N)", &M::newGame, ctrl(Qt::Key_N), 7),
@@ -168,9 +163,18 @@ MainMenus BuildMenus(QMenuBar& bar) {
           item("傍目をあげる(&S)", &M::giveSpectator, {}, 29)}},
         {"ヘルプ", &M::help, {item("ケストロウ", &M::helpPage)}},
     };
+}
 
+}  // namespace
+
+int HelpContext(const QAction* action) {
+    return action == nullptr ? 0 : action->property(kHelpProperty).toInt();
+}
+
+MainMenus BuildMenus(QMenuBar& bar) {
+    using M = MainMenus;
     MainMenus m;
-    for (const MenuTable& table : tables) {
+    for (const MenuTable& table : menuTables()) {
         QMenu* top = bar.addMenu(QString::fromUtf8(table.caption));
         top->setSeparatorsCollapsible(false);
         m.*table.menu = top;

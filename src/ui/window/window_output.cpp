@@ -16,7 +16,39 @@ namespace {
 const QString kPngFilter = QStringLiteral("PNG 画像 (*.png)");
 const QString kSvgFilter = QStringLiteral("SVG 画像 (*.svg)");
 
+class PlatformDialogs : public OutputDialogs {
+  public:
+    explicit PlatformDialogs(QWidget& window) : m_window(window) {}
+
+    bool choosePrinter(QPrinter& printer) override {
+        return ChoosePrinterInDialog(printer, &m_window);
+    }
+
+    QString choosePictureFile() override {
+        QString filter = kPngFilter;
+        QString path = QFileDialog::getSaveFileName(
+            &m_window, QStringLiteral("碁盤を画像で保存"), QStringLiteral("碁盤.png"),
+            kPngFilter + QStringLiteral(";;") + kSvgFilter, &filter);
+        // A name typed without an extension takes the chosen type's.
+        if (!path.isEmpty() && !PictureFormatOfPath(path)) {
+            path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
+        }
+        return path;
+    }
+
+  private:
+    QWidget& m_window;
+};
+
 }  // namespace
+
+std::unique_ptr<OutputDialogs> PlatformOutputDialogs(QWidget& window) {
+    return std::make_unique<PlatformDialogs>(window);
+}
+
+void TGoban::setOutputDialogs(std::unique_ptr<OutputDialogs> dialogs) {
+    m_outputDialogs = std::move(dialogs);
+}
 
 QImage TGoban::clientAreaSnapshot() {
     QRect client = rect();
@@ -28,9 +60,7 @@ QImage TGoban::clientAreaSnapshot() {
 
 void TGoban::printWindow() {
     QPrinter printer(QPrinter::HighResolution);
-    const bool chosen =
-        choosePrinter ? choosePrinter(printer) : ChoosePrinterInDialog(printer, this);
-    if (!chosen) {
+    if (!m_outputDialogs->choosePrinter(printer)) {
         return;
     }
     const QString failure = PrintSnapshot(printer, clientAreaSnapshot());
@@ -40,19 +70,7 @@ void TGoban::printWindow() {
 }
 
 void TGoban::saveBoardPicture() {
-    QString path;
-    if (choosePictureFile) {
-        path = choosePictureFile();
-    } else {
-        QString filter = kPngFilter;
-        path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("碁盤を画像で保存"), QStringLiteral("碁盤.png"),
-            kPngFilter + QStringLiteral(";;") + kSvgFilter, &filter);
-        // A name typed without an extension takes the chosen type's.
-        if (!path.isEmpty() && !PictureFormatOfPath(path)) {
-            path += filter == kSvgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
-        }
-    }
+    const QString path = m_outputDialogs->choosePictureFile();
     if (!path.isEmpty()) {
         saveBoardPictureTo(path);
     }

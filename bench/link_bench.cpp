@@ -27,23 +27,18 @@ class BenchHost : public GameLinkHost {
 };
 
 void BM_PartnerMovePoke(benchmark::State& state) {
-    static const std::vector<std::string> frames = bench::PartnerMoveFrames();
     GameState game;
     PlayerPanel players;
     BenchHost host(game, players);
-    FrameDecoder decoder;
-    std::vector<Frame> received;
-    size_t next = 0;
+    bench::PartnerMoves moves;
     for (auto _ : state) {
-        if (next == frames.size()) {
+        if (moves.atEnd()) {
             state.PauseTiming();
             ResetGame(game);
-            next = 0;
+            moves.restart();
             state.ResumeTiming();
         }
-        received.clear();
-        decoder.feed(frames[next++], received);
-        DispatchReceivedPoke(ReceivedPokeLines(received.front().data), host);
+        DispatchReceivedPoke(ReceivedPokeLines(moves.receiveNext()), host);
     }
     if (game.lastMove == 0) {
         state.SkipWithError("no move was played");

@@ -16,7 +16,6 @@ namespace kestrow {
 namespace {
 
 void BM_PartnerMoveToBoardPainted(benchmark::State& state) {
-    static const std::vector<std::string> frames = bench::PartnerMoveFrames();
     GameDocument document(DefaultSettings(DataFolder()));
     GameState& game = document.game();
     TGoban window(document);
@@ -24,21 +23,17 @@ void BM_PartnerMoveToBoardPainted(benchmark::State& state) {
     window.resize(1000, 700);
     window.show();
     QApplication::processEvents();
-    FrameDecoder decoder;
-    std::vector<Frame> received;
-    size_t next = 0;
+    bench::PartnerMoves moves;
     for (auto _ : state) {
-        if (next == frames.size()) {
+        if (moves.atEnd()) {
             state.PauseTiming();
             ResetGame(game);
             window.refreshFromGame();
             QApplication::processEvents();
-            next = 0;
+            moves.restart();
             state.ResumeTiming();
         }
-        received.clear();
-        decoder.feed(frames[next++], received);
-        link->receivePoke(QByteArray::fromStdString(received.front().data));
+        link->receivePoke(QByteArray::fromStdString(moves.receiveNext()));
         if (state.range(0) == 1) {
             // What the event loop does next: the paint of the points the move changed.
             QApplication::processEvents();

@@ -8,6 +8,7 @@
 #include "link/poke_text.h"
 
 namespace kestrow::bench {
+namespace {
 
 std::vector<std::string> PartnerMoveFrames() {
     GameState game;
@@ -26,6 +27,19 @@ std::vector<std::string> PartnerMoveFrames() {
         frames.push_back(*EncodeFrame({FrameKind::Poke, std::string(kLinkItem), data}));
     }
     return frames;
+}
+
+}  // namespace
+
+const std::vector<std::string>& PartnerMoves::frames() {
+    static const std::vector<std::string> made = PartnerMoveFrames();
+    return made;
+}
+
+const std::string& PartnerMoves::receiveNext() {
+    m_received.clear();
+    m_decoder.feed(frames()[m_next++], m_received);
+    return m_received.front().data;
 }
 
 }  // namespace kestrow::bench

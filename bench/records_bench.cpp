@@ -39,8 +39,11 @@ const SampleTexts& sampleTexts() {
     return texts;
 }
 
-void loadAll(benchmark::State& state, const std::vector<RecordText>& texts, RecordFormat format) {
-    if (texts.empty()) {
+// Loads every sample into one game at each iteration, as `load` (text or bytes, in a format) does,
+// counting games and moves per second.
+template <class Sample, class Load>
+void loadAll(benchmark::State& state, const std::vector<Sample>& samples, Load load) {
+    if (samples.empty()) {
         state.SkipWithError("../shared/data/sgf-sample is not beside the project");
         return;
     }
@@ -48,9 +51,9 @@ void loadAll(benchmark::State& state, const std::vector<RecordText>& texts, Reco
     std::vector<std::string> comment;
     int64_t moves = 0;
     for (auto _ : state) {
-        for (const RecordText& text : texts) {
+        for (const Sample& sample : samples) {
             comment.clear();
-            if (!LoadRecordText(game, text, format, comment).ok()) {
+            if (!load(game, sample, comment).ok()) {
                 state.SkipWithError("a sample game did not load");
                 return;
             }
@@ -58,46 +61,35 @@ void loadAll(benchmark::State& state, const std::vector<RecordText>& texts, Reco
         }
         benchmark::DoNotOptimize(game.board);
     }
-    const double games = static_cast<double>(state.iterations() * texts.size());
+    const double games = static_cast<double>(state.iterations() * samples.size());
     state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
     state.counters["moves/s"] =
         benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+}
+
+// Reading a record's lines in the format, as LoadRecordText does.
+auto TextIn(RecordFormat format) {
+    return [format](GameState& game, const RecordText& text, std::vector<std::string>& comment) {
+        return LoadRecordText(game, text, format, comment);
+    };
 }
 
 // Opening the files as the program does: SGF from its bytes, each value in its character set.
 void BM_OpenSampleGamesFromSgfBytes(benchmark::State& state) {
-    const std::vector<std::string>& files = sampleTexts().sgfBytes;
-    if (files.empty()) {
-        state.SkipWithError("../shared/data/sgf-sample is not beside the project");
-        return;
-    }
-    GameState game;
-    std::vector<std::string> comment;
-    int64_t moves = 0;
-    for (auto _ : state) {
-        for (const std::string& bytes : files) {
-            if (!LoadRecordBytes(game, bytes, RecordFormat::Sgf, comment).ok()) {
-                state.SkipWithError("a sample game did not load");
-                return;
-            }
-            moves += game.lastMove;
-        }
-        benchmark::DoNotOptimize(game.board);
-    }
-    const double games = static_cast<double>(state.iterations() * files.size());
-    state.counters["games/s"] = benchmark::Counter(games, benchmark::Counter::kIsRate);
-    state.counters["moves/s"] =
-        benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+    loadAll(state, sampleTexts().sgfBytes,
+            [](GameState& game, const std::string& bytes, std::vector<std::string>& comment) {
+                return LoadRecordBytes(game, bytes, RecordFormat::Sgf, comment);
+            });
 }
 BENCHMARK(BM_OpenSampleGamesFromSgfBytes)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSampleGamesFromSgf(benchmark::State& state) {
-    loadAll(state, sampleTexts().sgf, RecordFormat::Sgf);
+    loadAll(state, sampleTexts().sgf, TextIn(RecordFormat::Sgf));
 }
 BENCHMARK(BM_LoadSampleGamesFromSgf)->Unit(benchmark::kMillisecond);
 
 void BM_LoadSampleGamesFromIg1(benchmark::State& state) {
-    loadAll(state, sampleTexts().ig1, RecordFormat::Ig1);
+    loadAll(state, sampleTexts().ig1, TextIn(RecordFormat::Ig1));
 }
 BENCHMARK(BM_LoadSampleGamesFromIg1)->Unit(benchmark::kMillisecond);
 

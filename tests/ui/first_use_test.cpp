@@ -14,6 +14,7 @@
 #include "engine/navigation.h"
 #include "engine/session.h"
 #include "message_boxes.h"
+#include "shown_window.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/dialogs/help_window.h"
@@ -27,22 +28,7 @@ class FirstUseTest : public QObject {
 
   private:
     // A window on the default settings, shown, with the move display focused.
-    struct Shown {
-        GameDocument document{Settings{}};
-        GameState& game = document.game();
-        TGoban window{document};
-        Shown() {
-            window.showAsStored();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            window.activateWindow();
-            window.moveLabel()->setFocus();
-        }
-        // The pixel of the board widget at the centre of view point (c, r).
-        QPoint pixelOf(int c, int r) const {
-            const BoardGeometry g = window.board()->boardGeometry();
-            const PixelRect surface = g.stoneSurface();
-            return {surface.left + c * g.cell - g.half, surface.top + r * g.cell - g.half};
-        }
+    struct Shown : test::ShownWindow {
         // Pixels of the marker colour (the keyboard cursor) on the board as it is painted now.
         int cursorPixels() const {
             const QImage board = window.board()->renderImage();

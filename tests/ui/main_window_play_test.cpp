@@ -7,6 +7,7 @@
 
 #include "engine/navigation.h"
 #include "engine/session.h"
+#include "shown_window.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/window/main_window.h"
@@ -18,22 +19,7 @@ class MainWindowPlayTest : public QObject {
 
   private:
     // A window on the default settings, shown, with the move display focused.
-    struct Shown {
-        GameDocument document{Settings{}};
-        GameState& game = document.game();
-        TGoban window{document};
-        Shown() {
-            window.showAsStored();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            window.activateWindow();
-            window.moveLabel()->setFocus();
-        }
-        // The pixel of the board widget at the centre of view point (c, r).
-        QPoint pixelOf(int c, int r) const {
-            const BoardGeometry& g = window.board()->boardGeometry();
-            const PixelRect s = g.stoneSurface();
-            return {s.left + c * g.cell - g.half, s.top + r * g.cell - g.half};
-        }
+    struct Shown : test::ShownWindow {
         void type(const QString& keys) {
             for (const QChar key : keys) {
                 QTest::keyClick(window.moveLabel(), key.toLatin1());

@@ -1,15 +1,19 @@
 // The main window as a new user meets it: typed coordinates after shortcuts, the keyboard cursor
 // under the stone played, keys with the board toolbar hidden, the result box, the questions and
-// dialogs with their help key.
+// dialogs with their help key, the replay button's caption on its ground.
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "engine/navigation.h"
 #include "engine/session.h"
@@ -20,6 +24,7 @@
 #include "ui/dialogs/help_window.h"
 #include "ui/window/main_window.h"
 #include "ui/window/result_box.h"
+#include "ui/window/side_panel.h"
 
 namespace kestrow {
 
@@ -47,6 +52,19 @@ class FirstUseTest : public QObject {
             }
         }
     };
+
+    // The contrast ratio of two colours by their relative luminance (1 for equal, 21 at most).
+    static double contrast(const QColor& a, const QColor& b) {
+        const auto luminance = [](const QColor& c) {
+            const auto linear = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+                   0.0722 * linear(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
 
   private slots:
     void initTestCase() {
@@ -246,6 +264,49 @@ class FirstUseTest : public QObject {
         const QPoint off = centre - screenCentre;
         QVERIFY2(std::abs(off.x()) <= 3 && std::abs(off.y()) <= 3,
                  qPrintable(QStringLiteral("%1, %2 off").arg(off.x()).arg(off.y())));
+    }
+
+    void theReplayCaptionReadsOnItsGround_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<double>("leastContrast");
+        QTest::newRow("Start, red") << 0 << QStringLiteral("Start") << QColor(Qt::red) << 3.5;
+        QTest::newRow("Pause, aqua") << 1 << QStringLiteral("Pause") << QColor(Qt::cyan) << 7.0;
+        QTest::newRow("Start again") << 2 << QStringLiteral("Start") << QColor(Qt::red) << 3.5;
+    }
+    void theReplayCaptionReadsOnItsGround() {
+        QFETCH(int, clicks);
+        QFETCH(QString, caption);
+        QFETCH(QColor, colour);
+        QFETCH(double, leastContrast);
+        Shown s;
+        s.window.menus().autoReplay->trigger();
+        QPushButton* button = s.window.sidePanel()->info()->replayStart;
+        for (int i = 0; i < clicks; ++i) {
+            button->click();
+        }
+        QCOMPARE(button->text(), caption);
+        const QImage image = button->grab().toImage();
+        // The ground is the commonest colour inside the frame; the caption is drawn in its own
+        // colour (some pixels exactly it, the rest blended at the glyphs' edges).
+        std::map<QRgb, int> counts;
+        bool captionDrawn = false;
+        for (int y = 3; y < image.height() - 3; ++y) {
+            for (int x = 3; x < image.width() - 3; ++x) {
+                const QRgb pixel = image.pixel(x, y) | 0xFF000000u;
+                ++counts[pixel];
+                captionDrawn = captionDrawn || pixel == colour.rgb();
+            }
+        }
+        QVERIFY(captionDrawn);
+        const auto ground = std::max_element(counts.begin(), counts.end(),
+                                             [](auto a, auto b) { return a.second < b.second; });
+        const double ratio = contrast(colour, QColor::fromRgb(ground->first));
+        QVERIFY2(ratio >= leastContrast, qPrintable(QStringLiteral("%1 on %2: %3")
+                                                        .arg(colour.name())
+                                                        .arg(QColor(ground->first).name())
+                                                        .arg(ratio)));
     }
 
     void theShutdownQuestionIsTheWarningOfTheOtherCommands() {

@@ -137,4 +137,8 @@ uint32_t startPauseColour(bool running) {
     return running ? 0xFFFF00u : 0x0000FFu;
 }
 
+uint32_t startPauseGround(bool running) {
+    return running ? 0x404040u : 0xF0F0F0u;
+}
+
 }  // namespace kestrow

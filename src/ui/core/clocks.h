@@ -79,5 +79,8 @@ void toggleReplayRunning(ReplayState& replay);
 // Caption and text colour (0x00BBGGRR) of the Start/Pause button.
 std::string startPauseCaption(bool running);
 uint32_t startPauseColour(bool running);
+// The button's ground under that caption: dark under the light aqua of "Pause", light under the red
+// of "Start", so that either caption reads.
+uint32_t startPauseGround(bool running);
 
 }  // namespace kestrow

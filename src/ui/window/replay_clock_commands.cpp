@@ -17,6 +17,7 @@ ReplayClockCommands::ReplayClockCommands(TGoban& window) : QObject(&window), m_w
     menus.autoReplay->setCheckable(true);
     InfoPanel* info = window.sidePanel()->info();
     connect(info->replayStart, &QPushButton::clicked, this, &ReplayClockCommands::startPauseReplay);
+    showReplayButton();
     connect(info->speed, &QScrollBar::valueChanged, this, [this](int speed) {
         setReplaySpeed(m_replay, speed);
         m_replayTimer.setInterval(m_replay.replayIntervalMs);
@@ -62,10 +63,12 @@ void ReplayClockCommands::startPauseReplay() {
 void ReplayClockCommands::showReplayButton() {
     QPushButton* button = m_window.sidePanel()->info()->replayStart;
     button->setText(q(startPauseCaption(m_replay.running)));
-    const QString colour =
-        ToQColor(static_cast<int32_t>(startPauseColour(m_replay.running))).name();
+    const auto name = [](uint32_t bgr) { return ToQColor(static_cast<int32_t>(bgr)).name(); };
     button->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(colour));
+        QStringLiteral("QPushButton { color: %1; background: %2; font-weight: bold;"
+                       " border: 1px solid #808080; border-radius: 3px; }")
+            .arg(name(startPauseColour(m_replay.running)),
+                 name(startPauseGround(m_replay.running))));
 }
 
 void ReplayClockCommands::replayTick() {

@@ -115,7 +115,6 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
     replayStart = new QPushButton(QStringLiteral("Start"), this);
     replayStart->setFixedSize(56, 24);
     replayStart->setFocusPolicy(Qt::NoFocus);
-    replayStart->setStyleSheet(QStringLiteral("QPushButton { color: red; font-weight: bold; }"));
     replayStart->setToolTip(QStringLiteral("自動鑑賞をスタート・ストップします。"));
     speedLabel = label(QStringLiteral("観賞スピード"), this);
     speed = new QScrollBar(Qt::Horizontal, this);

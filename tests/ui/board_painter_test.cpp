@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSoundEffect>
 #include <QTest>
 #include <array>
 #include <vector>
@@ -391,9 +392,17 @@ void BoardPainterTest::widgetBlinks() {
     const QColor a = widget.renderImage().pixelColor(mark);
     widget.blinkTick();
     QCOMPARE(widget.renderImage().pixelColor(mark), a);
-    // The sound is silent without a device and never waits.
-    widget.setStoneSoundFile(QString::fromStdString((DataFolder() / "Stone1.Wav").string()));
+    // The sound system is not touched until the first stone sounds; the sound is silent without
+    // a device and never waits.
+    const QString stone = QString::fromStdString((DataFolder() / "Stone1.Wav").string());
+    widget.setStoneSoundFile(stone);
+    QVERIFY(widget.findChildren<QSoundEffect*>().isEmpty());
     widget.playStoneSound();
+    widget.playStoneSound();
+    QCOMPARE(widget.findChildren<QSoundEffect*>().size(), 1);
+    QCOMPARE(widget.findChildren<QSoundEffect*>().front()->source(), QUrl::fromLocalFile(stone));
+    widget.setStoneSoundFile(QString());
+    QVERIFY(widget.findChildren<QSoundEffect*>().isEmpty());
 }
 
 void BoardPainterTest::widgetEraseMarks() {

@@ -102,23 +102,24 @@ void BoardWidget::repaintBoard() {
 }
 
 void BoardWidget::setStoneSoundFile(const QString& path) {
-    if (path == m_soundFile && m_sound) {
-        return;
-    }
-    m_soundFile = path;
-    m_sound.reset();
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        // Loaded ahead, so the first stone is heard at once.
-        m_sound = std::make_unique<QSoundEffect>();
-        m_sound->setSource(QUrl::fromLocalFile(path));
+    if (path != m_soundFile) {
+        m_soundFile = path;
+        delete m_sound;
+        m_sound = nullptr;
     }
 }
 
 void BoardWidget::playStoneSound() {
-    if (!m_game.soundOn || !m_sound || !QFileInfo(m_soundFile).isFile()) {
+    if (!m_game.soundOn || m_soundFile.isEmpty() || !QFileInfo(m_soundFile).isFile()) {
         return;
     }
-    // Without an audio device this plays nothing; nothing waits for it.
+    // Made at the first stone rather than at start-up: opening the sound system takes time and,
+    // without an audio device, writes warnings. Without a device this plays nothing; nothing
+    // waits for it.
+    if (m_sound == nullptr) {
+        m_sound = new QSoundEffect(this);
+        m_sound->setSource(QUrl::fromLocalFile(m_soundFile));
+    }
     m_sound->play();
 }
 

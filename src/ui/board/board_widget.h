@@ -6,7 +6,6 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
-#include <memory>
 #include <optional>
 
 #include "engine/game_state.h"
@@ -102,7 +101,7 @@ class BoardWidget : public QWidget {
     std::optional<Grid> m_territory;
     std::vector<Point> m_markerDiscs;
     QString m_soundFile;
-    std::unique_ptr<QSoundEffect> m_sound;
+    QSoundEffect* m_sound = nullptr;  // a child, made at the first stone
 };
 
 }  // namespace kestrow

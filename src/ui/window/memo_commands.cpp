@@ -17,8 +17,6 @@ namespace kestrow {
 
 MemoCommands::MemoCommands(TGoban& window, RecordFileCommands& files)
     : QObject(&window), m_window(window), m_files(files) {
-    m_editor = new TMemoComp(UserFolder(), &window);
-    m_editor->showHelp = [this](int topic) { m_window.openHelpPage(topic); };
     const MainMenus& menus = window.menus();
     window.provideCommand(
         menus.textBoard, [this] { textBoardToEditor(); }, window.toolBars().textBoard);
@@ -27,10 +25,18 @@ MemoCommands::MemoCommands(TGoban& window, RecordFileCommands& files)
     window.provideCommand(menus.clipboardBoard, [this] { openClipboardBoard(); });
 }
 
+TMemoComp& MemoCommands::editor() {
+    if (m_editor == nullptr) {
+        m_editor = new TMemoComp(UserFolder(), &m_window);
+        m_editor->showHelp = [this](int topic) { m_window.openHelpPage(topic); };
+    }
+    return *m_editor;
+}
+
 void MemoCommands::openEditor(const std::vector<std::string>& lines,
                               const MemoEditorRequest& request) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(ClipboardText(lines)));
-    m_editor->OpenMemoEditor(request);
+    editor().OpenMemoEditor(request);
 }
 
 void MemoCommands::textBoardToEditor() {

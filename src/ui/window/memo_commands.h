@@ -18,10 +18,11 @@ class TMemoComp;
 class MemoCommands : public QObject {
     Q_OBJECT
   public:
-    // Creates the editor window, hidden, and connects the commands; owned by the window.
+    // Connects the commands; the editor window is made at its first use. Owned by the window.
     MemoCommands(TGoban& window, RecordFileCommands& files);
 
-    TMemoComp& editor() { return *m_editor; }
+    // The editor window, made when first needed rather than at start-up.
+    TMemoComp& editor();
 
     // "ﾃｷｽﾄ碁盤をメモ帳＆ClipBoardに(&C)".
     void textBoardToEditor();

@@ -30,13 +30,19 @@ void setModeButton(QToolButton* button, bool on) {
 
 }  // namespace
 
-NewGameCommands::NewGameCommands(TGoban& window)
-    : QObject(&window), m_window(window), m_dialog(std::make_unique<TShinkiForm>(&window)) {
+NewGameCommands::NewGameCommands(TGoban& window) : QObject(&window), m_window(window) {
     window.provideCommand(
         window.menus().newGame, [this] { newGame(); }, window.toolBars().newGame);
 }
 
 NewGameCommands::~NewGameCommands() = default;
+
+TShinkiForm& NewGameCommands::newGameDialog() {
+    if (!m_dialog) {
+        m_dialog = std::make_unique<TShinkiForm>(&m_window);
+    }
+    return *m_dialog;
+}
 
 void NewGameCommands::newGame() {
     kestrow::newGame(m_window.game(), m_form, m_window.players(), *this);
@@ -68,7 +74,7 @@ bool NewGameCommands::runNewGameDialog(NewGameForm& form) {
     form.myId = m_window.settings().myId;
     form.open(handicapMemoryFile(), m_window.players(), realTimeModeOn(), correspondenceModeOn(),
               rtButtonOn());
-    return m_dialog->execute(form);
+    return newGameDialog().execute(form);
 }
 
 void NewGameCommands::showPlayerNames(const std::string& black, const std::string& white) {

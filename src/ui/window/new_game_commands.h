@@ -19,7 +19,8 @@ class NewGameCommands : public QObject, private NewGameHost {
     explicit NewGameCommands(TGoban& window);
     ~NewGameCommands() override;
 
-    TShinkiForm& newGameDialog() { return *m_dialog; }
+    // The dialog, made when first asked for rather than at start-up.
+    TShinkiForm& newGameDialog();
 
     void newGame();
 

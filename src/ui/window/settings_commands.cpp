@@ -7,17 +7,23 @@
 
 namespace kestrow {
 
-SettingsCommands::SettingsCommands(TGoban& window)
-    : QObject(&window), m_window(window), m_dialog(std::make_unique<TIniFileAccess>(&window)) {
+SettingsCommands::SettingsCommands(TGoban& window) : QObject(&window), m_window(window) {
     window.provideCommand(window.menus().settings, [this] { showSettingsDialog(); });
 }
 
 SettingsCommands::~SettingsCommands() = default;
 
+TIniFileAccess& SettingsCommands::settingsDialog() {
+    if (!m_dialog) {
+        m_dialog = std::make_unique<TIniFileAccess>(&m_window);
+    }
+    return *m_dialog;
+}
+
 void SettingsCommands::showSettingsDialog() {
     Settings& settings = m_window.settings();
     SettingsForm form = settingsFormFrom(settings, m_window.game());
-    if (m_dialog->execute(form)) {
+    if (settingsDialog().execute(form)) {
         applySettingsForm(form, settings, m_window.game(), *this);
         m_window.players().userName = settings.myName;
         m_window.players().userId = settings.myId;

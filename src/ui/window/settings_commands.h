@@ -18,7 +18,8 @@ class SettingsCommands : public QObject, private SettingsApplyHost {
     explicit SettingsCommands(TGoban& window);
     ~SettingsCommands() override;
 
-    TIniFileAccess& settingsDialog() { return *m_dialog; }
+    // The dialog, made when first asked for rather than at start-up.
+    TIniFileAccess& settingsDialog();
 
     void showSettingsDialog();
 

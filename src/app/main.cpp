@@ -42,12 +42,19 @@ int main(int argc, char** argv) {
     kestrow::GameDocument document(kestrow::loadSettings());
     kestrow::TGoban window(document);
     FirstPaintQuit firstPaint;
-    if (quitAfterFirstPaint) {
+    if (quitAfterFirstPaint && arguments.isEmpty()) {
         window.board()->installEventFilter(&firstPaint);
     }
     window.showAsStored();
-    if (!arguments.isEmpty() && !quitAfterFirstPaint) {
-        QTimer::singleShot(0, &window, [&window, arguments] { window.openCommandLine(arguments); });
+    if (!arguments.isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, &firstPaint, arguments, quitAfterFirstPaint] {
+            window.openCommandLine(arguments);
+            // Timing a start with a record: the program ends once the record has been painted.
+            if (quitAfterFirstPaint) {
+                window.board()->installEventFilter(&firstPaint);
+                window.board()->update();
+            }
+        });
     }
     return QApplication::exec();
 }

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QSoundEffect>
 #include <QTest>
 #include <array>
 #include <vector>
@@ -395,14 +394,23 @@ void BoardPainterTest::widgetBlinks() {
     // The sound system is not touched until the first stone sounds; the sound is silent without
     // a device and never waits.
     const QString stone = QString::fromStdString((DataFolder() / "Stone1.Wav").string());
+    const auto players = [&widget] {
+        QList<QObject*> found;
+        for (QObject* child : widget.children()) {
+            if (QByteArray(child->metaObject()->className()) == "QSoundEffect") {
+                found.append(child);
+            }
+        }
+        return found;
+    };
     widget.setStoneSoundFile(stone);
-    QVERIFY(widget.findChildren<QSoundEffect*>().isEmpty());
+    QVERIFY(players().isEmpty());
     widget.playStoneSound();
     widget.playStoneSound();
-    QCOMPARE(widget.findChildren<QSoundEffect*>().size(), 1);
-    QCOMPARE(widget.findChildren<QSoundEffect*>().front()->source(), QUrl::fromLocalFile(stone));
+    QCOMPARE(players().size(), 1);
+    QCOMPARE(players().front()->property("source").toUrl(), QUrl::fromLocalFile(stone));
     widget.setStoneSoundFile(QString());
-    QVERIFY(widget.findChildren<QSoundEffect*>().isEmpty());
+    QVERIFY(players().isEmpty());
 }
 
 void BoardPainterTest::widgetEraseMarks() {

@@ -2,10 +2,12 @@
 // presses as view points and plays the stone sound.
 #include "ui/board/board_widget.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSoundEffect>
 #include <QUrl>
 
 #include "engine/orientation.h"
@@ -101,6 +103,30 @@ void BoardWidget::repaintBoard() {
     update();
 }
 
+namespace {
+
+using MakeStoneSound = QObject* (*)(QObject* parent, const QString& file);
+
+// The sound player of the kestrow_sound module, installed beside the program's folder or in the
+// build tree; a sound that cannot be loaded stays silent.
+QObject* makeStoneSound(QObject* parent, const QString& file) {
+    static const MakeStoneSound make = [] {
+        const QString installed =
+            QDir(QCoreApplication::applicationDirPath())
+                .filePath(QStringLiteral("../" KESTROW_SOUND_MODULE_INSTALLED));
+        for (const QString& path : {installed, QStringLiteral(KESTROW_SOUND_MODULE_BUILT)}) {
+            if (QFileInfo(path).isFile()) {
+                return reinterpret_cast<MakeStoneSound>(
+                    QLibrary::resolve(path, "kestrowMakeStoneSound"));
+            }
+        }
+        return MakeStoneSound{};
+    }();
+    return make != nullptr ? make(parent, file) : nullptr;
+}
+
+}  // namespace
+
 void BoardWidget::setStoneSoundFile(const QString& path) {
     if (path != m_soundFile) {
         m_soundFile = path;
@@ -117,10 +143,11 @@ void BoardWidget::playStoneSound() {
     // without an audio device, writes warnings. Without a device this plays nothing; nothing
     // waits for it.
     if (m_sound == nullptr) {
-        m_sound = new QSoundEffect(this);
-        m_sound->setSource(QUrl::fromLocalFile(m_soundFile));
+        m_sound = makeStoneSound(this, m_soundFile);
     }
-    m_sound->play();
+    if (m_sound != nullptr) {
+        QMetaObject::invokeMethod(m_sound, "play");
+    }
 }
 
 void BoardWidget::setBlinkInterval(int milliseconds) {

@@ -13,8 +13,6 @@
 #include "ui/core/board_geometry.h"
 #include "ui/core/settings.h"
 
-class QSoundEffect;
-
 namespace kestrow {
 
 class BoardWidget : public QWidget {
@@ -101,7 +99,7 @@ class BoardWidget : public QWidget {
     std::optional<Grid> m_territory;
     std::vector<Point> m_markerDiscs;
     QString m_soundFile;
-    QSoundEffect* m_sound = nullptr;  // a child, made at the first stone
+    QObject* m_sound = nullptr;  // a child sound player, made at the first stone
 };
 
 }  // namespace kestrow

@@ -11,6 +11,7 @@ namespace kestrow {
 namespace {
 
 using test::MovesOf;
+using test::ReadCase;
 
 // The record of the format's own example: five moves, the fifth a pass.
 GameState exampleGame() {
@@ -175,14 +176,6 @@ TEST_F(Ig1RoundTrip, CommentLineBeginningWithAKeyIsReadAsThatKey) {
 }
 
 // Reading hand-made files.
-struct ReadCase {
-    const char* name;
-    RecordText text;
-    int size;
-    int handicap;
-    std::vector<Point> moves;
-};
-
 class Ig1Read : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(Ig1Read, GivesSizeHandicapAndMoves) {

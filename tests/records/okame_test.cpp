@@ -10,14 +10,7 @@ namespace kestrow {
 namespace {
 
 using test::MovesOf;
-
-struct ReadCase {
-    const char* name;
-    RecordText text;
-    int size;
-    int handicap;
-    std::vector<Point> moves;
-};
+using test::ReadCase;
 
 class OkameRead : public ::testing::TestWithParam<ReadCase> {};
 

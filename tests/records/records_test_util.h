@@ -1,5 +1,5 @@
-// Small helpers of the record tests: a game built from a list of record points, and the moves of
-// a game as a list.
+// Small helpers of the record tests: a game built from a list of record points, the moves of a
+// game as a list, and the cases of the readers' tables.
 #pragma once
 
 #include <string>
@@ -22,6 +22,15 @@ inline std::vector<Point> MovesOf(const GameState& game) {
 // A game of the given size and handicap whose record is `moves`, loaded as the program loads a
 // record (through the IG1 moves-only text), so board, stones and counts follow the rules.
 GameState GameWithMoves(int size, int handicap, const std::vector<Point>& moves);
+
+// A hand-made record and what reading it gives: the board size, the handicap and the moves.
+struct ReadCase {
+    const char* name;
+    RecordText text;
+    int size;
+    int handicap;
+    std::vector<Point> moves;
+};
 
 // Loads lines as the given format into a new game; fails the test on an error.
 GameState Loaded(const RecordText& text, RecordFormat format,

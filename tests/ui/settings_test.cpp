@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "test_support.h"
 #include "text/cp932.h"
@@ -210,20 +212,40 @@ TEST(SettingsFormat, WritesEveryKeyInOrder) {
     EXPECT_EQ(text.substr(text.size() - 13), "MenuFile28=\r\n");
 }
 
-TEST_F(SettingsFile, RoundTripThroughTheFileInCp932) {
-    Settings s = ParseSettings("", kData);
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Every field away from its default, each value one the reader keeps as it is.
+Settings EveryFieldChanged() {
+    Settings s;
     s.top = -20;
+    s.left = 7;
+    s.height = 600;
+    s.width = 800;
     s.mainColor = 0x123456;
+    s.blackColor = 0x010203;
+    s.whiteColor = 0xFEFDFC;
+    s.charColor = 0x0000FF;
     s.bgFile = "/home/山田/碁盤.jpg";
-    s.stoneWav = "";
+    s.defRo = 13;
+    s.firstDir = "/棋譜/";
+    s.stoneWav = "/snd/石.wav";
     s.status = "Maximam";
     s.position = 2;
-    s.barVisible = {false, true, false};
-    s.barTop = {2, 30, 58};
-    s.barLeft = {11, 300, 0};
+    s.barVisible = {false, false, false};
+    s.barTop = {3, 30, 58};
+    s.barLeft = {12, 300, 0};
     s.panel2Width = 2;
-    s.opt1 = true;
+    s.panel3Width = 400;
     s.openMemo = true;
+    s.opt1 = true;
+    s.opt2 = true;
     s.textBoardStyle = 4;
     s.myName = "ｶﾀｶﾅ太郎";
     s.myId = "GHB01234";
@@ -231,6 +253,28 @@ TEST_F(SettingsFile, RoundTripThroughTheFileInCp932) {
     for (int i = 0; i < kHistorySize; ++i) {
         s.history[i] = "/棋譜/" + std::to_string(i) + ".IG1";
     }
+    return s;
+}
+
+TEST(SettingsFormat, ReadingWhatWasWrittenGivesEveryFieldBack) {
+    const Settings changed = EveryFieldChanged();
+    const Settings defaults = ParseSettings("", kData);
+    // The fixture changes every key: each line but the comment differs from the default one.
+    const std::vector<std::string> changedLines = SplitLines(FormatSettings(changed));
+    const std::vector<std::string> defaultLines = SplitLines(FormatSettings(defaults));
+    ASSERT_EQ(changedLines.size(), defaultLines.size());
+    for (size_t i = 1; i < changedLines.size(); ++i) {
+        EXPECT_NE(changedLines[i], defaultLines[i]);
+    }
+    EXPECT_EQ(ParseSettings(FormatSettings(changed), kData), changed);
+    // The same with every field at its default.
+    EXPECT_EQ(ParseSettings(FormatSettings(defaults), kData), defaults);
+}
+
+TEST_F(SettingsFile, RoundTripThroughTheFileInCp932) {
+    Settings s = EveryFieldChanged();
+    s.stoneWav = "";
+    s.barVisible = {false, true, false};
     const fs::path file = m_folder / "Kestrow.ini";
     ASSERT_TRUE(saveSettings(s, file).ok);
     EXPECT_EQ(loadSettings(file, kData), s);

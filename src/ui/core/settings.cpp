@@ -8,11 +8,13 @@
 #include <fstream>
 #include <sstream>
 #include <system_error>
-#include <vector>
+#include <utility>
+#include <variant>
 
 #include "records/record_text.h"
 #include "text/cp932.h"
 #include "text/forms.h"
+#include "text/key_values.h"
 
 namespace kestrow {
 
@@ -23,81 +25,141 @@ namespace {
 constexpr std::string_view kSettingsFileName = "Kestrow.ini";
 constexpr std::string_view kComment = "設定ファイルでございます。(^o^)";
 
-// The lines of the file as (key, value), in file order.
-using Entries = std::vector<std::pair<std::string, std::string>>;
+// An integer key whose values outside [lowest, highest] keep the default.
+struct BoundedInt {
+    int Settings::*field;
+    int lowest;
+    int highest;
+};
 
-bool SameKey(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
+// Keys whose value follows a rule of its own.
+enum class Special {
+    Status,    // text; empty keeps the default
+    Position,  // any number lands on one of the three positions
+    Bars,      // BarN, BarNTop, BarNLeft for each toolbar
+    N23,       // "True" or "False"
+    History,   // MenuFile13 .. MenuFile28
+};
+
+// One key of the file and the field it holds: a number, a text, a flag written 1 or 0, or a rule
+// of its own.
+struct SettingsKey {
+    std::string_view key;
+    std::variant<int Settings::*, BoundedInt, std::string Settings::*, bool Settings::*, Special>
+        field;
+};
+
+// Every key in the order the file is written; the reader and the writer both go by this list.
+const std::array<SettingsKey, 25> kSettingsKeys{{
+    {"Top", &Settings::top},
+    {"Left", &Settings::left},
+    {"Height", &Settings::height},
+    {"Width", &Settings::width},
+    {"MainColor", &Settings::mainColor},
+    {"BlackColor", &Settings::blackColor},
+    {"WhiteColor", &Settings::whiteColor},
+    {"CharColor", &Settings::charColor},
+    {"BGfile", &Settings::bgFile},
+    {"DefRo", BoundedInt{&Settings::defRo, kMinBoardSize, kMaxBoardSize}},
+    {"FirstDir", &Settings::firstDir},
+    {"StoneWav", &Settings::stoneWav},
+    {"Status", Special::Status},
+    {"Position", Special::Position},
+    {"Bar", Special::Bars},
+    {"Panel2Width", &Settings::panel2Width},
+    {"Panel3Width", &Settings::panel3Width},
+    {"OpenMemo", &Settings::openMemo},
+    {"Opt1", &Settings::opt1},
+    {"Opt2", &Settings::opt2},
+    {"テキスト碁盤", BoundedInt{&Settings::textBoardStyle, 1, 4}},
+    {"MyName", &Settings::myName},
+    {"MyID", &Settings::myId},
+    {"N23", Special::N23},
+    {"MenuFile", Special::History},
+}};
+
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+
+// "MenuFile13" for the newest history entry, "Bar2Top" for the second toolbar's top.
+std::string NumberedKey(std::string_view key, int number, std::string_view part = {}) {
+    return std::string(key) + std::to_string(number) + std::string(part);
+}
+
+constexpr int kBars = std::tuple_size_v<decltype(Settings::barVisible)>;
+
+// A flag is written 1 or 0; any other number reads as on.
+bool ReadFlag(const KeyValues& values, std::string_view key, bool fallback) {
+    return values.integer(key, fallback ? 1 : 0) != 0;
+}
+
+void ReadSpecial(const KeyValues& values, std::string_view key, Special special, Settings& s) {
+    switch (special) {
+        case Special::Status:
+            if (std::string status = StoredText(values.text(key)); !status.empty()) {
+                s.status = std::move(status);
+            }
+            return;
+        case Special::Position:
+            s.position = ((values.integer(key, s.position) % 3) + 3) % 3;
+            return;
+        case Special::Bars:
+            for (int i = 0; i < kBars; ++i) {
+                s.barVisible[i] = ReadFlag(values, NumberedKey(key, i + 1), s.barVisible[i]);
+                s.barTop[i] = values.integer(NumberedKey(key, i + 1, "Top"), s.barTop[i]);
+                s.barLeft[i] = values.integer(NumberedKey(key, i + 1, "Left"), s.barLeft[i]);
+            }
+            return;
+        case Special::N23: {
+            const std::string* n23 = values.find(key);
+            s.n23 = n23 && *n23 == "True";
+            return;
+        }
+        case Special::History:
+            // Rebuilt from the oldest entry up, so gaps and repeats disappear.
+            for (int i = kHistorySize - 1; i >= 0; --i) {
+                if (const std::string path =
+                        StoredText(values.text(NumberedKey(key, kFirstHistoryKey + i)));
+                    !path.empty()) {
+                    AddToHistory(s.history, path);
+                }
+            }
+            return;
     }
-    for (size_t i = 0; i < a.size(); ++i) {
-        char ca = a[i];
-        char cb = b[i];
-        if (ca >= 'A' && ca <= 'Z') {
-            ca = static_cast<char>(ca - 'A' + 'a');
-        }
-        if (cb >= 'A' && cb <= 'Z') {
-            cb = static_cast<char>(cb - 'A' + 'a');
-        }
-        if (ca != cb) {
-            return false;
-        }
+}
+
+// Writes through line(key, value), which ends each line.
+template <typename Line>
+void WriteSpecial(const Line& line, std::string_view key, Special special, const Settings& s) {
+    switch (special) {
+        case Special::Status:
+            line(key, StoredText(s.status));
+            return;
+        case Special::Position:
+            line(key, s.position);
+            return;
+        case Special::Bars:
+            for (int i = 0; i < kBars; ++i) {
+                line(NumberedKey(key, i + 1), s.barVisible[i] ? 1 : 0);
+            }
+            for (int i = 0; i < kBars; ++i) {
+                line(NumberedKey(key, i + 1, "Top"), s.barTop[i]);
+            }
+            for (int i = 0; i < kBars; ++i) {
+                line(NumberedKey(key, i + 1, "Left"), s.barLeft[i]);
+            }
+            return;
+        case Special::N23:
+            line(key, s.n23 ? "True" : "False");
+            return;
+        case Special::History:
+            for (int i = 0; i < kHistorySize; ++i) {
+                line(NumberedKey(key, kFirstHistoryKey + i), StoredText(s.history[i]));
+            }
+            return;
     }
-    return true;
-}
-
-Entries SplitEntries(std::string_view text) {
-    Entries entries;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view line = text.substr(pos, end - pos);
-        const size_t equals = line.find('=');
-        if (equals != std::string_view::npos) {
-            entries.emplace_back(std::string(line.substr(0, equals)),
-                                 std::string(line.substr(equals + 1)));
-        }
-        if (end == text.size()) {
-            break;
-        }
-        // CR LF, CR and LF each end one line.
-        pos = end + 1;
-        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') {
-            ++pos;
-        }
-    }
-    return entries;
-}
-
-// The value of the first line with this key, if any.
-const std::string* Find(const Entries& entries, std::string_view key) {
-    for (const auto& [k, v] : entries) {
-        if (SameKey(k, key)) {
-            return &v;
-        }
-    }
-    return nullptr;
-}
-
-int ReadInt(const Entries& entries, std::string_view key, int fallback) {
-    const std::string* value = Find(entries, key);
-    return value ? IntOrDefault(*value, fallback) : fallback;
-}
-
-bool ReadFlag(const Entries& entries, std::string_view key, bool fallback) {
-    return ReadInt(entries, key, fallback ? 1 : 0) != 0;
-}
-
-std::string ReadText(const Entries& entries, std::string_view key, std::string fallback) {
-    const std::string* value = Find(entries, key);
-    return StoredText(value ? *value : fallback);
-}
-
-std::string HistoryKey(int index) {
-    return "MenuFile" + std::to_string(kFirstHistoryKey + index);
 }
 
 fs::path ExecutableFolder() {
@@ -121,55 +183,25 @@ Settings DefaultSettings(const fs::path& dataFolder) {
 }
 
 Settings ParseSettings(std::string_view text, const fs::path& dataFolder) {
-    const Entries entries = SplitEntries(text);
+    const KeyValues values(text);
     Settings s = DefaultSettings(dataFolder);
-    s.top = ReadInt(entries, "Top", s.top);
-    s.left = ReadInt(entries, "Left", s.left);
-    s.height = ReadInt(entries, "Height", s.height);
-    s.width = ReadInt(entries, "Width", s.width);
-    s.mainColor = ReadInt(entries, "MainColor", s.mainColor);
-    s.blackColor = ReadInt(entries, "BlackColor", s.blackColor);
-    s.whiteColor = ReadInt(entries, "WhiteColor", s.whiteColor);
-    s.charColor = ReadInt(entries, "CharColor", s.charColor);
-    s.bgFile = ReadText(entries, "BGfile", s.bgFile);
-    // A default size that is not a board size falls back to 19.
-    s.defRo = ReadInt(entries, "DefRo", s.defRo);
-    if (s.defRo < kMinBoardSize || s.defRo > kMaxBoardSize) {
-        s.defRo = 19;
-    }
-    s.firstDir = ReadText(entries, "FirstDir", s.firstDir);
-    s.stoneWav = ReadText(entries, "StoneWav", s.stoneWav);
-    s.status = ReadText(entries, "Status", s.status);
-    if (s.status.empty()) {
-        s.status = "wsNomal";
-    }
-    // Any position number lands on one of the three positions, as the panel move counts round.
-    s.position = ((ReadInt(entries, "Position", s.position) % 3) + 3) % 3;
-    for (int i = 0; i < 3; ++i) {
-        const std::string bar = "Bar" + std::to_string(i + 1);
-        s.barVisible[i] = ReadFlag(entries, bar, s.barVisible[i]);
-        s.barTop[i] = ReadInt(entries, bar + "Top", s.barTop[i]);
-        s.barLeft[i] = ReadInt(entries, bar + "Left", s.barLeft[i]);
-    }
-    s.panel2Width = ReadInt(entries, "Panel2Width", s.panel2Width);
-    s.panel3Width = ReadInt(entries, "Panel3Width", s.panel3Width);
-    s.openMemo = ReadFlag(entries, "OpenMemo", s.openMemo);
-    s.opt1 = ReadFlag(entries, "Opt1", s.opt1);
-    s.opt2 = ReadFlag(entries, "Opt2", s.opt2);
-    s.textBoardStyle = ReadInt(entries, "テキスト碁盤", s.textBoardStyle);
-    if (s.textBoardStyle < 1 || s.textBoardStyle > 4) {
-        s.textBoardStyle = 1;
-    }
-    s.myName = ReadText(entries, "MyName", s.myName);
-    s.myId = ReadText(entries, "MyID", s.myId);
-    const std::string* n23 = Find(entries, "N23");
-    s.n23 = n23 && *n23 == "True";
-    // The history is rebuilt from the oldest entry up, so gaps and repeats disappear.
-    for (int i = kHistorySize - 1; i >= 0; --i) {
-        const std::string path = ReadText(entries, HistoryKey(i), "");
-        if (!path.empty()) {
-            AddToHistory(s.history, path);
-        }
+    for (const SettingsKey& key : kSettingsKeys) {
+        std::visit(
+            Overloaded{
+                [&](int Settings::*field) { s.*field = values.integer(key.key, s.*field); },
+                [&](const BoundedInt& bounded) {
+                    const int value = values.integer(key.key, s.*bounded.field);
+                    if (value >= bounded.lowest && value <= bounded.highest) {
+                        s.*bounded.field = value;
+                    }
+                },
+                [&](std::string Settings::*field) {
+                    s.*field = StoredText(values.text(key.key, s.*field));
+                },
+                [&](bool Settings::*field) { s.*field = ReadFlag(values, key.key, s.*field); },
+                [&](Special special) { ReadSpecial(values, key.key, special, s); },
+            },
+            key.field);
     }
     return s;
 }
@@ -179,44 +211,16 @@ std::string FormatSettings(const Settings& s) {
     const auto line = [&out](std::string_view key, const auto& value) {
         out << key << '=' << value << "\r\n";
     };
-    const auto text = [&line](std::string_view key, const std::string& value) {
-        line(key, StoredText(value));
-    };
     out << kComment << "\r\n";
-    line("Top", s.top);
-    line("Left", s.left);
-    line("Height", s.height);
-    line("Width", s.width);
-    line("MainColor", s.mainColor);
-    line("BlackColor", s.blackColor);
-    line("WhiteColor", s.whiteColor);
-    line("CharColor", s.charColor);
-    text("BGfile", s.bgFile);
-    line("DefRo", s.defRo);
-    text("FirstDir", s.firstDir);
-    text("StoneWav", s.stoneWav);
-    text("Status", s.status);
-    line("Position", s.position);
-    for (int i = 0; i < 3; ++i) {
-        line("Bar" + std::to_string(i + 1), s.barVisible[i] ? 1 : 0);
-    }
-    for (int i = 0; i < 3; ++i) {
-        line("Bar" + std::to_string(i + 1) + "Top", s.barTop[i]);
-    }
-    for (int i = 0; i < 3; ++i) {
-        line("Bar" + std::to_string(i + 1) + "Left", s.barLeft[i]);
-    }
-    line("Panel2Width", s.panel2Width);
-    line("Panel3Width", s.panel3Width);
-    line("OpenMemo", s.openMemo ? 1 : 0);
-    line("Opt1", s.opt1 ? 1 : 0);
-    line("Opt2", s.opt2 ? 1 : 0);
-    line("テキスト碁盤", s.textBoardStyle);
-    text("MyName", s.myName);
-    text("MyID", s.myId);
-    line("N23", s.n23 ? "True" : "False");
-    for (int i = 0; i < kHistorySize; ++i) {
-        text(HistoryKey(i), s.history[i]);
+    for (const SettingsKey& key : kSettingsKeys) {
+        std::visit(Overloaded{
+                       [&](int Settings::*field) { line(key.key, s.*field); },
+                       [&](const BoundedInt& bounded) { line(key.key, s.*bounded.field); },
+                       [&](std::string Settings::*field) { line(key.key, StoredText(s.*field)); },
+                       [&](bool Settings::*field) { line(key.key, s.*field ? 1 : 0); },
+                       [&](Special special) { WriteSpecial(line, key.key, special, s); },
+                   },
+                   key.field);
     }
     return out.str();
 }

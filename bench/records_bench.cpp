@@ -1,9 +1,10 @@
 // Reading and replaying the sample games from their SGF text and from their IG1 text, as opening a
-// record does (LoadRecordText), in games and moves per second.
+// record does (LoadRecordText), in games and moves per second; and a file of undecodable bytes.
 #include <benchmark/benchmark.h>
 
 #include "records/ig1.h"
 #include "records/record_load.h"
+#include "records/sgf.h"
 #include "test_support.h"
 
 namespace kestrow {
@@ -92,6 +93,26 @@ void BM_LoadSampleGamesFromIg1(benchmark::State& state) {
     loadAll(state, sampleTexts().ig1, TextIn(RecordFormat::Ig1));
 }
 BENCHMARK(BM_LoadSampleGamesFromIg1)->Unit(benchmark::kMillisecond);
+
+// Opening an SGF file in another character set whose comment is nothing but bytes that set cannot
+// decode, as OpenRecordFile does (the game, then the file's lines): each such byte becomes U+FFFD,
+// and the time per byte must not grow with the file.
+void BM_OpenSgfOfUndecodableBytes(benchmark::State& state) {
+    const std::string bytes = "(;GM[1]FF[4]CA[EUC-JP]SZ[19]C[" +
+                              std::string(static_cast<size_t>(state.range(0)), '\xFF') + "];B[pd])";
+    GameState game;
+    std::vector<std::string> comment;
+    for (auto _ : state) {
+        comment.clear();
+        if (!LoadRecordBytes(game, bytes, RecordFormat::Sgf, comment).ok()) {
+            state.SkipWithError("the record did not load");
+            return;
+        }
+        benchmark::DoNotOptimize(SgfFileLines(bytes));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+}
+BENCHMARK(BM_OpenSgfOfUndecodableBytes)->Arg(16 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestrow

@@ -1,12 +1,10 @@
 #include "text/charset.h"
 
-#include <iconv.h>
-
 #include <array>
-#include <cerrno>
 #include <vector>
 
 #include "text/cp932.h"
+#include "text/iconv_converter.h"
 
 namespace kestrow {
 namespace {
@@ -60,34 +58,6 @@ const CharsetNames& namesOf(Charset charset) {
         }
     }
     return charsetTable().front();
-}
-
-// Converts the bytes to UTF-8; stops at the first sequence the set cannot decode and returns
-// false with *consumed at its offset.
-bool convertToUtf8(std::string_view bytes, Charset charset, std::string& out, size_t* consumed) {
-    out.clear();
-    const iconv_t cd = iconv_open("UTF-8", namesOf(charset).iconvName);
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        *consumed = 0;
-        return false;
-    }
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    std::vector<char> buffer(bytes.size() * 4 + 16);
-    bool ok = true;
-    while (inLeft > 0) {
-        char* outPtr = buffer.data();
-        size_t outLeft = buffer.size();
-        const size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer.data(), buffer.size() - outLeft);
-        if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
-            ok = false;
-            break;
-        }
-    }
-    iconv_close(cd);
-    *consumed = bytes.size() - inLeft;
-    return ok;
 }
 
 // The code point of a two-byte UTF-8 character.
@@ -153,9 +123,10 @@ std::optional<std::string> DecodeCharset(std::string_view bytes, Charset charset
     if (charset == Charset::Utf8) {
         return IsValidUtf8(bytes) ? std::optional<std::string>(bytes) : std::nullopt;
     }
+    IconvConverter converter("UTF-8", namesOf(charset).iconvName);
     std::string out;
     size_t consumed = 0;
-    if (!convertToUtf8(bytes, charset, out, &consumed)) {
+    if (!converter.convert(bytes, out, &consumed)) {
         return std::nullopt;
     }
     return out;
@@ -165,11 +136,12 @@ std::string DecodeCharsetLenient(std::string_view bytes, Charset charset) {
     if (charset == Charset::Utf8) {
         return CodePointsToUtf8(Utf8ToCodePoints(bytes));
     }
+    IconvConverter converter("UTF-8", namesOf(charset).iconvName);
     std::string result;
     while (!bytes.empty()) {
         std::string part;
         size_t consumed = 0;
-        const bool done = convertToUtf8(bytes, charset, part, &consumed);
+        const bool done = converter.convert(bytes, part, &consumed);
         result += part;
         if (done) {
             break;

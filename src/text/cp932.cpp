@@ -1,59 +1,10 @@
 #include "text/cp932.h"
 
-#include <iconv.h>
-
-#include <algorithm>
-#include <cerrno>
-#include <vector>
-
 #include "text/charset.h"
+#include "text/iconv_converter.h"
 
 namespace kestrow {
 namespace {
-
-// One iconv conversion descriptor, closed when the conversion is done.
-class Converter {
-  public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Converter() {
-        if (valid()) {
-            iconv_close(m_cd);
-        }
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts the whole input; on an invalid or unconvertible sequence stops and returns false,
-    // leaving *consumed at the offset of that sequence.
-    bool convert(std::string_view in, std::string& out, size_t* consumed) {
-        out.clear();
-        if (!valid()) {
-            *consumed = 0;
-            return false;
-        }
-        char* inPtr = const_cast<char*>(in.data());
-        size_t inLeft = in.size();
-        // A bounded buffer: callers that resume after a bad byte must not pay for the whole
-        // rest of the input each time.
-        std::vector<char> buffer(std::min<size_t>(in.size() * 4 + 16, 4096));
-        while (inLeft > 0) {
-            char* outPtr = buffer.data();
-            size_t outLeft = buffer.size();
-            size_t rc = iconv(m_cd, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer.data(), buffer.size() - outLeft);
-            if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
-                *consumed = in.size() - inLeft;
-                return false;
-            }
-        }
-        *consumed = in.size();
-        return true;
-    }
-
-  private:
-    iconv_t m_cd;
-};
 
 void appendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
@@ -148,7 +99,7 @@ std::string utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 }  // namespace
 
 std::optional<std::string> Cp932ToUtf8(std::string_view bytes) {
-    Converter converter("UTF-8", "CP932");
+    IconvConverter converter("UTF-8", "CP932");
     std::string out;
     size_t consumed = 0;
     if (!converter.convert(bytes, out, &consumed)) {
@@ -158,24 +109,11 @@ std::optional<std::string> Cp932ToUtf8(std::string_view bytes) {
 }
 
 std::string Cp932ToUtf8Lenient(std::string_view bytes) {
-    std::string result;
-    Converter converter("UTF-8", "CP932");
-    while (!bytes.empty()) {
-        std::string part;
-        size_t consumed = 0;
-        const bool done = converter.convert(bytes, part, &consumed);
-        result += part;
-        if (done) {
-            break;
-        }
-        result += "\xEF\xBF\xBD";
-        bytes.remove_prefix(consumed + 1);
-    }
-    return result;
+    return DecodeCharsetLenient(bytes, Charset::Cp932);
 }
 
 Cp932Encoding Utf8ToCp932(std::string_view utf8) {
-    Converter converter("CP932", "UTF-8");
+    IconvConverter converter("CP932", "UTF-8");
     Cp932Encoding result;
     size_t consumed = 0;
     if (!converter.convert(utf8, result.bytes, &consumed)) {

@@ -110,95 +110,152 @@ int ColumnLabel(const std::u32string& coordinateRow, int position) {
     return ColumnFromLetter(static_cast<char>(letter), "Goban");
 }
 
+bool IsTopOrBottomEdge(char32_t c, char32_t corner) {
+    return c == U'－' || c == corner;
+}
+bool IsSideEdge(char32_t c, char32_t corner) {
+    return c == U'｜' || c == corner;
+}
+
+// The first board symbol and the edges met after it. Positions are 1-based characters, lines
+// 0-based.
+struct BoardEdges {
+    int firstLine = 0;
+    int firstColumn = 0;
+    bool top = false, left = false, bottom = false, right = false;
+    int bottomLine = 0;   // where the bottom edge was met
+    int rightColumn = 0;  // where the right edge was met
+};
+
+std::optional<BoardEdges> FindEdges(const std::vector<std::u32string>& lines) {
+    std::optional<BoardEdges> edges;
+    for (int l = 0; l < static_cast<int>(lines.size()); ++l) {
+        const std::u32string& line = lines[static_cast<size_t>(l)];
+        for (int i = 1; i <= static_cast<int>(line.size()); ++i) {
+            const char32_t c = line[static_cast<size_t>(i - 1)];
+            if (!edges) {
+                if (!IsBoardSymbol(c)) {
+                    continue;
+                }
+                edges = BoardEdges{.firstLine = l, .firstColumn = i};
+            }
+            if (!edges->top && l == edges->firstLine && IsTopOrBottomEdge(c, U'┬')) {
+                edges->top = true;
+            }
+            if (!edges->left && i == edges->firstColumn && IsSideEdge(c, U'├')) {
+                edges->left = true;
+                continue;
+            }
+            if (!edges->bottom && l != edges->firstLine && IsTopOrBottomEdge(c, U'┴')) {
+                edges->bottom = true;
+                edges->bottomLine = l;
+                continue;
+            }
+            if (!edges->right && i != edges->firstColumn && IsSideEdge(c, U'┤')) {
+                edges->right = true;
+                edges->rightColumn = i;
+            }
+        }
+    }
+    return edges;
+}
+
+// The lines and characters that hold the board, and the offsets from them to points: the
+// character i of line l stands for the point (i - dx, l - dy).
+struct BoardRows {
+    int firstLine = 0, lastLine = 0;
+    int firstColumn = 0, lastColumn = 0;
+    int dx = 0, dy = 0;
+};
+
+// The vertical placement: by the top or bottom edge, else by the row label of the first line,
+// else centred on the lines from the first one on.
+void PlaceRows(const BoardEdges& edges, const std::vector<std::u32string>& lines, int n,
+               BoardRows& rows) {
+    const int count = static_cast<int>(lines.size());
+    const int l0 = edges.firstLine;
+    rows.lastLine = edges.bottom ? edges.bottomLine : count - 1;
+    if (edges.top) {
+        rows.dy = l0 - 1;
+    } else if (edges.bottom) {
+        rows.dy = rows.lastLine - n;
+    } else {
+        const int row = RowLabel(lines[static_cast<size_t>(l0)]);
+        rows.dy = row >= 1 && row <= n ? l0 - row : l0 - (n + 1 - (count - l0)) / 2;
+    }
+}
+
+// The horizontal placement: by the left or right edge, else by the coordinate row above the
+// first line, else centred on the first line.
+void PlaceColumns(const BoardEdges& edges, const std::vector<std::u32string>& lines, int n,
+                  BoardRows& rows) {
+    const int c0 = edges.firstColumn;
+    const std::u32string& firstLine = lines[static_cast<size_t>(edges.firstLine)];
+    if (edges.left) {
+        rows.dx = c0 - 1;
+        rows.lastColumn = edges.right ? edges.rightColumn : static_cast<int>(firstLine.size());
+    } else if (edges.right) {
+        rows.lastColumn = edges.rightColumn;
+        rows.dx = rows.lastColumn - n;
+    } else {
+        rows.lastColumn = ByteLength(firstLine);
+        const int l0 = edges.firstLine;
+        const int column = l0 >= 1 ? ColumnLabel(lines[static_cast<size_t>(l0 - 1)], c0) : 0;
+        if (column >= 1 && column <= n) {
+            rows.dx = c0 - column;
+        } else {
+            const int width = (rows.lastColumn - c0 - 1) / 2;
+            rows.dx = c0 - (n + 1 - width) / 2;
+        }
+    }
+}
+
+// Where the board stands in the lines; nothing when no line holds a board symbol.
+std::optional<BoardRows> FindBoardRows(const std::vector<std::u32string>& lines, int n) {
+    const std::optional<BoardEdges> edges = FindEdges(lines);
+    if (!edges) {
+        return std::nullopt;
+    }
+    BoardRows rows{.firstLine = edges->firstLine, .firstColumn = edges->firstColumn};
+    PlaceRows(*edges, lines, n, rows);
+    PlaceColumns(*edges, lines, n, rows);
+    return rows;
+}
+
+// The stones one board row shows, at the points they stand for, on the board or not.
+std::vector<TextBoardStone> ReadRowStones(const std::u32string& line, int l,
+                                          const BoardRows& rows) {
+    std::vector<TextBoardStone> stones;
+    const int end = std::min(rows.lastColumn, static_cast<int>(line.size()));
+    for (int i = rows.firstColumn; i <= end; ++i) {
+        const char32_t c = line[static_cast<size_t>(i - 1)];
+        const bool black = IsBlackSymbol(c);
+        if (black || IsWhiteSymbol(c)) {
+            stones.push_back({{i - rows.dx, l - rows.dy}, black});
+        }
+    }
+    return stones;
+}
+
 }  // namespace
 
 ParsedTextBoard ParseTextBoard(std::string_view text, int boardSize) {
     ParsedTextBoard result;
     const int n = std::clamp(boardSize, kMinBoardSize, kMaxBoardSize);
     const std::vector<std::u32string> lines = SplitLines(text);
-    const int count = static_cast<int>(lines.size());
-
-    // Positions are 1-based characters, lines 0-based.
-    int c0 = 0, l0 = 0;
-    bool top = false, left = false, bottom = false, right = false;
-    int dx = 0, dy = 0, lastLine = 0, lastColumn = 0;
-    for (int l = 0; l < count; ++l) {
-        const std::u32string& line = lines[static_cast<size_t>(l)];
-        for (int i = 1; i <= static_cast<int>(line.size()); ++i) {
-            const char32_t c = line[static_cast<size_t>(i - 1)];
-            if (!result.found) {
-                if (!IsBoardSymbol(c)) {
-                    continue;
-                }
-                result.found = true;
-                c0 = i;
-                l0 = l;
-            }
-            if (!top && l == l0 && (c == U'－' || c == U'┬')) {
-                top = true;
-                dy = l0 - 1;
-            }
-            if (!left && i == c0 && (c == U'｜' || c == U'├')) {
-                left = true;
-                dx = c0 - 1;
-                continue;
-            }
-            if (!bottom && l != l0 && (c == U'－' || c == U'┴')) {
-                bottom = true;
-                lastLine = l;
-                continue;
-            }
-            if (!right && i != c0 && (c == U'｜' || c == U'┤')) {
-                right = true;
-                lastColumn = i;
-            }
-        }
-    }
-    if (!result.found) {
+    const std::optional<BoardRows> rows = FindBoardRows(lines, n);
+    if (!rows) {
         return result;
     }
-    const std::u32string& firstLine = lines[static_cast<size_t>(l0)];
-
-    if (!bottom) {
-        lastLine = count - 1;
-    }
-    if (bottom && !top) {
-        dy = lastLine - n;
-    } else if (!top && !bottom) {
-        const int row = RowLabel(firstLine);
-        dy = row >= 1 && row <= n ? l0 - row : l0 - (n + 1 - (count - l0)) / 2;
-    }
-
-    if (left && !right) {
-        lastColumn = static_cast<int>(firstLine.size());
-    } else if (right && !left) {
-        dx = lastColumn - n;
-    } else if (!left && !right) {
-        lastColumn = ByteLength(firstLine);
-        const int column = l0 >= 1 ? ColumnLabel(lines[static_cast<size_t>(l0 - 1)], c0) : 0;
-        if (column >= 1 && column <= n) {
-            dx = c0 - column;
-        } else {
-            const int width = (lastColumn - c0 - 1) / 2;
-            dx = c0 - (n + 1 - width) / 2;
-        }
-    }
-
-    for (int l = l0; l <= lastLine; ++l) {
-        const std::u32string& line = lines[static_cast<size_t>(l)];
-        const int end = std::min(lastColumn, static_cast<int>(line.size()));
-        for (int i = c0; i <= end; ++i) {
-            const char32_t c = line[static_cast<size_t>(i - 1)];
-            const bool black = IsBlackSymbol(c);
-            if (!black && !IsWhiteSymbol(c)) {
-                continue;
-            }
-            const Point point{i - dx, l - dy};
-            if (point.x < 1 || point.x > n || point.y < 1 || point.y > n) {
+    result.found = true;
+    for (int l = rows->firstLine; l <= rows->lastLine; ++l) {
+        for (const TextBoardStone& stone : ReadRowStones(lines[static_cast<size_t>(l)], l, *rows)) {
+            const Point& p = stone.point;
+            if (p.x < 1 || p.x > n || p.y < 1 || p.y > n) {
                 ++result.dropped;
-                continue;
+            } else {
+                result.stones.push_back(stone);
             }
-            result.stones.push_back({point, black});
         }
     }
     return result;

@@ -4,42 +4,49 @@
 
 namespace kestrow {
 
-Point RecordToView(Point record, int code, int boardSize) {
-    const int a = record.x;
-    const int b = record.y;
-    const int far = boardSize + 1;
-    switch (code) {
-        case 0:
-            return {a, b};
-        case 1:
-            return {far - a, b};
-        case 2:
-            return {far - b, a};
-        case 3:
-            return {far - b, far - a};
-        case 4:
-            return {far - a, far - b};
-        case 5:
-            return {a, far - b};
-        case 6:
-            return {b, far - a};
-        case 7:
-            return {b, a};
-        default:
-            return {0, 0};
+namespace {
+
+// One of the eight orientations as a map from record (a, b) to view: the two coordinates are
+// swapped or not, then each view coordinate is mirrored (far - it) or not, far = size + 1.
+struct Orientation {
+    bool swap = false;
+    bool mirrorX = false;
+    bool mirrorY = false;
+
+    Point apply(Point p, int boardSize) const {
+        const int far = boardSize + 1;
+        const int x = swap ? p.y : p.x;
+        const int y = swap ? p.x : p.y;
+        return {mirrorX ? far - x : x, mirrorY ? far - y : y};
     }
+
+    // Undoing a swap moves each mirror to the other record coordinate.
+    Orientation inverse() const { return swap ? Orientation{true, mirrorY, mirrorX} : *this; }
+};
+
+constexpr Orientation kOrientations[8] = {
+    {false, false, false}, {false, true, false}, {true, true, false}, {true, true, true},
+    {false, true, true},   {false, false, true}, {true, false, true}, {true, false, false},
+};
+
+bool IsOrientationCode(int code) {
+    return code >= 0 && code < 8;
+}
+
+}  // namespace
+
+Point RecordToView(Point record, int code, int boardSize) {
+    if (!IsOrientationCode(code)) {
+        return {0, 0};
+    }
+    return kOrientations[code].apply(record, boardSize);
 }
 
 Point ViewToRecord(Point view, int code, int boardSize) {
-    const int far = boardSize + 1;
-    switch (code) {
-        case 2:
-            return {view.y, far - view.x};
-        case 6:
-            return {far - view.y, view.x};
-        default:
-            return RecordToView(view, code, boardSize);
+    if (!IsOrientationCode(code)) {
+        return {0, 0};
     }
+    return kOrientations[code].inverse().apply(view, boardSize);
 }
 
 Point RecordToView(const GameState& game, Point record) {
@@ -52,21 +59,27 @@ Point ViewToRecord(const GameState& game, Point view) {
 
 namespace {
 
+// Each step moves the stones as the command from the unturned board would.
 Point stepTarget(RemapStep step, int x, int y, int boardSize) {
-    const int far = boardSize + 1;
+    int code = 0;
     switch (step) {
         case RemapStep::Right90:
-            return {far - y, x};
+            code = OrientationAfter(0, OrientationCommand::Right90);
+            break;
         case RemapStep::Turn180:
-            return {far - x, far - y};
+            code = OrientationAfter(0, OrientationCommand::Turn180);
+            break;
         case RemapStep::Left90:
-            return {y, far - x};
+            code = OrientationAfter(0, OrientationCommand::Left90);
+            break;
         case RemapStep::MirrorLeftRight:
-            return {far - x, y};
+            code = OrientationAfter(0, OrientationCommand::MirrorLeftRight);
+            break;
         case RemapStep::MirrorTopBottom:
-            return {x, far - y};
+            code = OrientationAfter(0, OrientationCommand::MirrorTopBottom);
+            break;
     }
-    return {x, y};
+    return RecordToView({x, y}, code, boardSize);
 }
 
 void remapGrid(Grid& grid, RemapStep step, int boardSize) {
@@ -187,38 +200,16 @@ std::string numberLabel(int row, LabelStyle style) {
 }  // namespace
 
 std::string EdgeLabel(Edge edge, int index, LabelStyle style, int code, int boardSize) {
-    const int far = boardSize + 1;
-    if (code < 0 || code > 7) {
+    if (!IsOrientationCode(code)) {
         return "  ";
     }
-    if (edge == Edge::Top || edge == Edge::Bottom) {
-        switch (code) {
-            case 0:
-            case 5:
-                return letterLabel(index, style);
-            case 1:
-            case 4:
-                return letterLabel(far - index, style);
-            case 2:
-            case 3:
-                return numberLabel(far - index, style);
-            default:
-                return numberLabel(index, style);
-        }
-    }
-    switch (code) {
-        case 0:
-        case 1:
-            return numberLabel(index, style);
-        case 2:
-        case 7:
-            return letterLabel(index, style);
-        case 3:
-        case 6:
-            return letterLabel(far - index, style);
-        default:
-            return numberLabel(far - index, style);
-    }
+    // The record coordinate along this edge is the record column unless the code swaps them.
+    const Orientation& orientation = kOrientations[code];
+    const bool alongX = edge == Edge::Top || edge == Edge::Bottom;
+    const bool mirrored = alongX ? orientation.mirrorX : orientation.mirrorY;
+    const int coordinate = mirrored ? boardSize + 1 - index : index;
+    return alongX != orientation.swap ? letterLabel(coordinate, style)
+                                      : numberLabel(coordinate, style);
 }
 
 }  // namespace kestrow

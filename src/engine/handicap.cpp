@@ -30,7 +30,7 @@ std::optional<Point> HandicapPoint(int boardSize, int count, int k) {
     return sides[k - 5];
 }
 
-void placeHandicap(GameState& game, int count) {
+void PlaceHandicapStones(Grid& grid, const GameState& game, int count) {
     if (count < 2) {
         return;
     }
@@ -41,10 +41,14 @@ void placeHandicap(GameState& game, int count) {
         }
         const Point view = RecordToView(game, *point);
         if (game.onBoard(view.x, view.y)) {
-            game.setupBoard[view.x][view.y] = kSecondMover;
-            game.board[view.x][view.y] = kSecondMover;
+            grid[view.x][view.y] = kSecondMover;
         }
     }
+}
+
+void placeHandicap(GameState& game, int count) {
+    PlaceHandicapStones(game.setupBoard, game, count);
+    PlaceHandicapStones(game.board, game, count);
 }
 
 }  // namespace kestrow

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "engine/handicap.h"
-#include "engine/orientation.h"
 #include "records/record_checks.h"
 #include "text/cp932.h"
 #include "text/forms.h"
@@ -368,14 +367,7 @@ bool Ig1HoldsStartingPosition(const GameState& game) {
         return false;
     }
     Grid standard{};
-    for (int k = 1; game.handicap >= 2 && k <= game.handicap; ++k) {
-        if (const std::optional<Point> point = HandicapPoint(game.boardSize, game.handicap, k)) {
-            const Point view = RecordToView(game, *point);
-            if (game.onBoard(view.x, view.y)) {
-                standard[view.x][view.y] = kSecondMover;
-            }
-        }
-    }
+    PlaceHandicapStones(standard, game, game.handicap);
     return standard == game.setupBoard;
 }
 

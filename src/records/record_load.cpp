@@ -5,7 +5,6 @@
 #include "engine/consistency.h"
 #include "engine/handicap.h"
 #include "engine/navigation.h"
-#include "engine/orientation.h"
 #include "engine/placement.h"
 #include "engine/players.h"
 #include "records/ig1.h"
@@ -29,18 +28,8 @@ bool hasSetupStones(const GameState& game) {
 
 // The standard handicap stones, unless the record brought its own starting position.
 void placeHandicapStones(GameState& game) {
-    if (game.handicap < 2 || hasSetupStones(game)) {
-        return;
-    }
-    for (int k = 1; k <= game.handicap; ++k) {
-        const std::optional<Point> point = HandicapPoint(game.boardSize, game.handicap, k);
-        if (!point) {
-            continue;
-        }
-        const Point view = RecordToView(game, *point);
-        if (game.onBoard(view.x, view.y)) {
-            game.setupBoard[view.x][view.y] = kSecondMover;
-        }
+    if (!hasSetupStones(game)) {
+        PlaceHandicapStones(game.setupBoard, game, game.handicap);
     }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "records/record_format.h"
+
 namespace kestrow {
 
 constexpr int kHistorySize = 16;
@@ -27,10 +29,6 @@ std::string SaveAsOfferedName(
     const std::filesystem::path& folder, std::string_view blackName, std::string_view whiteName,
     const std::function<bool(const std::filesystem::path&)>& exists =
         [](const std::filesystem::path& p) { return std::filesystem::exists(p); });
-
-// The save dialog's file types.
-constexpr int kSaveTypeIg1 = 1;
-constexpr int kSaveTypeSgf = 2;
 
 // The type preselected for a title: by its extension in any case, else the type last used.
 int SaveTypeOfTitle(std::string_view title, int lastType);

@@ -96,58 +96,6 @@ RecordResult loadRecord(GameState& game, std::vector<std::string>& comment, cons
 
 }  // namespace
 
-std::optional<RecordFormat> RecordFormatFromName(std::string_view name) {
-    if (name == "IG1") {
-        return RecordFormat::Ig1;
-    }
-    if (name == "SGF") {
-        return RecordFormat::Sgf;
-    }
-    if (name == "傍目") {
-        return RecordFormat::Okame;
-    }
-    return std::nullopt;
-}
-
-std::string_view RecordFormatName(RecordFormat format) {
-    switch (format) {
-        case RecordFormat::Ig1:
-            return "IG1";
-        case RecordFormat::Sgf:
-            return "SGF";
-        case RecordFormat::Okame:
-            return "傍目";
-    }
-    return "";
-}
-
-std::string RecordExtension(std::string_view path) {
-    const size_t slash = path.find_last_of('/');
-    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const size_t dot = name.find_last_of('.');
-    if (dot == std::string_view::npos) {
-        return {};
-    }
-    std::string extension(name.substr(dot));
-    for (char& c : extension) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return extension;
-}
-
-std::optional<RecordFormat> RecordFormatOfPath(std::string_view path) {
-    const std::string extension = RecordExtension(path);
-    if (extension == ".IG1") {
-        return RecordFormat::Ig1;
-    }
-    if (extension == ".SGF") {
-        return RecordFormat::Sgf;
-    }
-    return std::nullopt;
-}
-
 RecordResult LoadRecordText(GameState& game, const RecordText& text, RecordFormat format,
                             std::vector<std::string>& comment) {
     return loadRecord(game, comment, [&](GameState& fresh, std::vector<std::string>& newComment) {

@@ -1,5 +1,5 @@
-// Turning a record's text into the game (LoadRecordText), opening and saving record files by
-// their extension, and the formats' names.
+// Turning a record's text into the game (LoadRecordText), and opening and saving record files by
+// their extension.
 #pragma once
 
 #include <optional>
@@ -8,22 +8,10 @@
 #include <vector>
 
 #include "engine/game_state.h"
+#include "records/record_format.h"
 #include "records/record_text.h"
 
 namespace kestrow {
-
-enum class RecordFormat { Ig1, Sgf, Okame };
-
-// "IG1", "SGF" or "傍目".
-std::optional<RecordFormat> RecordFormatFromName(std::string_view name);
-std::string_view RecordFormatName(RecordFormat format);
-
-// The extension of a path's file name, from its last "." on, with ASCII a-z turned into A-Z
-// (".IG1"); empty when the file name has no ".".
-std::string RecordExtension(std::string_view path);
-
-// IG1 for ".IG1", SGF for ".SGF" in any case; nullopt for any other extension.
-std::optional<RecordFormat> RecordFormatOfPath(std::string_view path);
 
 // Reads the text into a fresh game and replays its moves by the rules alone (PlayMove);
 // `game` and `comment` are replaced only when the whole record reads: the game by the loaded one,

@@ -82,6 +82,9 @@ template <typename... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Clang 14 does not deduce an aggregate's template arguments by itself.
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 // "MenuFile13" for the newest history entry, "Bar2Top" for the second toolbar's top.
 std::string NumberedKey(std::string_view key, int number, std::string_view part = {}) {

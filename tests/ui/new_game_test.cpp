@@ -188,9 +188,6 @@ class FakeHost : public NewGameHost {
         whiteDown = white;
     }
     void setClocks(long long seconds) override { clocks = ClockText(seconds); }
-    void setPanelTexts(const std::string& s, const std::string& h, const std::string& k) override {
-        panel = s + "|" + h + "|" + k;
-    }
     void setUntitledCaption() override { untitled = true; }
     void setRealTimeMode(bool on) override { realTime = on; }
     void setCorrespondenceMode(bool on) override { correspondence = on; }
@@ -204,7 +201,7 @@ class FakeHost : public NewGameHost {
     int dialogs = 0;
     std::vector<std::string> sent, errors;
     bool blackDown = false, whiteDown = false, untitled = false, arranged = false, cleared = false;
-    std::string clocks, panel;
+    std::string clocks;
 };
 
 class NewGameCommandTest : public ::testing::Test {
@@ -252,7 +249,7 @@ TEST_F(NewGameCommandTest, EvenGameOnNineLines) {
     EXPECT_EQ(m_game.komiText, "5.5");
     EXPECT_TRUE(m_game.blackMovesFirst);
     EXPECT_EQ(m_host.clocks, "20:00");
-    EXPECT_EQ(m_host.panel, "9路|0|5.5");
+    EXPECT_EQ(m_game.handicap, 0);
     EXPECT_TRUE(m_host.blackDown);
     EXPECT_FALSE(m_host.whiteDown);
     EXPECT_TRUE(m_host.untitled && m_host.arranged && m_host.cleared);

@@ -165,7 +165,6 @@ bool startNewGame(GameState& game, const NewGameForm& form, PlayerPanel& players
     host.setClocks(ClockSeconds(clockStartText(form.timeText)));
 
     // Size, handicap and komi.
-    host.setPanelTexts(form.sizeText, form.handicapText, form.komiText);
     game.komiText = StoredText(form.komiText);
     int size = 0;
     int count = 0;

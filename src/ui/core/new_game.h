@@ -83,8 +83,6 @@ class NewGameHost {
     virtual void playerListChanged() {}
     virtual void setColourButtons(bool /*blackDown*/, bool /*whiteDown*/) {}
     virtual void setClocks(long long /*seconds*/) {}
-    virtual void setPanelTexts(const std::string& /*size*/, const std::string& /*handicap*/,
-                               const std::string& /*komi*/) {}
     virtual void layoutBoard() {}
     virtual void setUntitledCaption() {}
     // The stone colours follow who moves first; the board is redrawn.

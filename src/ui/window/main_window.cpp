@@ -128,27 +128,8 @@ void TGoban::startUp() {
     m_game.blackMovesFirst = true;
     m_game.soundOn = true;
 
-    InfoPanel* info = m_side->info();
-    for (PlayerRow* row : {&info->black, &info->white}) {
-        const QSignalBlocker quiet(row->players);
-        row->players->clear();
-        for (const std::string& name : m_players.names) {
-            row->players->addItem(QString::fromStdString(name));
-        }
-        row->players->setCurrentIndex(-1);
-        row->players->setEditText(QString());
-        row->name->clear();
-    }
-    info->boardSize->setText(QStringLiteral("%1路").arg(m_game.boardSize));
-    info->handicap->setText(QStringLiteral("0"));
-    {
-        const QSignalBlocker quiet(info->komi);
-        info->komi->setText(QStringLiteral("6.5"));
-    }
-    m_bars.moveLabel->setText(QStringLiteral("0手まで"));
-    info->blackClock->setText(QStringLiteral("30:00"));
-    info->whiteClock->setText(QStringLiteral("30:00"));
-    info->resultBox->setResult(QString());
+    showGameTexts();
+    m_side->info()->resultBox->setResult(QString());
 
     recordPathChanged(m_document.recordPath());
 
@@ -283,6 +264,17 @@ void TGoban::setColourButtons(bool blackDown, bool whiteDown) {
 }
 
 void TGoban::refreshFromGame() {
+    m_players.blackNameBox = m_game.blackName;
+    m_players.whiteNameBox = m_game.whiteName;
+    showGameTexts();
+    m_menus.numbers->setChecked(m_game.showNumbers);
+    m_menus.keima->setChecked(m_game.keimaRule);
+    ShowPlacementMode(m_bars, m_game.placementMode);
+    m_board->applyBoardLook(m_settings);
+    m_board->layoutBoard();
+}
+
+void TGoban::showGameTexts() {
     InfoPanel* info = m_side->info();
     info->boardSize->setText(QStringLiteral("%1路").arg(m_game.boardSize));
     info->handicap->setText(QString::number(m_game.handicap));
@@ -294,14 +286,7 @@ void TGoban::refreshFromGame() {
     info->whitePrisoners->setText(QString::number(m_game.prisonersWhite));
     m_bars.moveLabel->setText(QString::fromStdString(MoveLabelText(m_game)));
     m_side->notes()->captureNotes->setPlainText(QString::fromStdString(CaptureNotesText(m_game)));
-    m_menus.numbers->setChecked(m_game.showNumbers);
-    m_menus.keima->setChecked(m_game.keimaRule);
-    ShowPlacementMode(m_bars, m_game.placementMode);
-    m_players.blackNameBox = m_game.blackName;
-    m_players.whiteNameBox = m_game.whiteName;
     refreshPlayerPanel();
-    m_board->applyBoardLook(m_settings);
-    m_board->layoutBoard();
 }
 
 void TGoban::showInformation(const QString& text) {

@@ -166,6 +166,9 @@ class TGoban : public QMainWindow, private DocumentListener {
     void playerTyped(bool black);
     void colourButtonPressed(bool black);
     void refreshPlayerPanel();
+    // The game's texts in the side panel and the move display: the one place that shows them at
+    // start-up, for a new game and for a record read.
+    void showGameTexts();
     // The move display, or the board while the board toolbar is hidden: the board's keys go there.
     QWidget* keyTarget() const;
     void focusMoveLabel();

@@ -90,14 +90,6 @@ void NewGameCommands::setClocks(long long seconds) {
     m_window.replayClockCommands().setClocks(seconds);
 }
 
-void NewGameCommands::setPanelTexts(const std::string& size, const std::string& handicap,
-                                    const std::string& komi) {
-    InfoPanel* info = m_window.sidePanel()->info();
-    info->boardSize->setText(q(size));
-    info->handicap->setText(q(handicap));
-    info->komi->setText(q(komi));
-}
-
 void NewGameCommands::layoutBoard() {
     m_window.board()->layoutBoard();
 }

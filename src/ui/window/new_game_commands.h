@@ -34,8 +34,6 @@ class NewGameCommands : public QObject, private NewGameHost {
     void showPlayerNames(const std::string& black, const std::string& white) override;
     void setColourButtons(bool blackDown, bool whiteDown) override;
     void setClocks(long long seconds) override;
-    void setPanelTexts(const std::string& size, const std::string& handicap,
-                       const std::string& komi) override;
     void layoutBoard() override;
     void setUntitledCaption() override;
     void boardStonesChanged() override;

@@ -23,6 +23,7 @@ ReplayClockCommands::ReplayClockCommands(TGoban& window) : QObject(&window), m_w
         m_replayTimer.setInterval(m_replay.replayIntervalMs);
     });
     connect(&window, &TGoban::clockTickRestarted, this, &ReplayClockCommands::moveMade);
+    showClocks();
 }
 
 // ---- replay ----

@@ -19,9 +19,9 @@ QLabel* label(const QString& text, QWidget* parent) {
     return l;
 }
 
-QLineEdit* readOnlyBox(const QString& text, int width, QWidget* parent,
-                       Qt::Alignment align = Qt::AlignRight) {
-    auto* box = new QLineEdit(text, parent);
+// The boxes start empty; the window shows the game in them.
+QLineEdit* readOnlyBox(int width, QWidget* parent, Qt::Alignment align = Qt::AlignRight) {
+    auto* box = new QLineEdit(parent);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     box->setFixedSize(width, kRowHeight);
@@ -53,7 +53,7 @@ PlayerRow InfoPanel::makePlayerRow(const QString& caption, const QString& player
     r.players->setGeometry(34, 0, 145, kRowHeight);
     r.players->setToolTip(playersHint);
     r.players->setFocusPolicy(Qt::ClickFocus);
-    r.name = readOnlyBox(QString(), 128, r.row, Qt::AlignLeft);
+    r.name = readOnlyBox(128, r.row, Qt::AlignLeft);
     r.name->move(34, 0);
     r.name->setToolTip(playersHint);
     r.name->raise();
@@ -84,16 +84,16 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
     gameRow = new QWidget(this);
     gameRow->setFixedSize(190, kRowHeight);
     label(QStringLiteral("手合い"), gameRow)->move(0, 3);
-    boardSize = readOnlyBox(QStringLiteral("19路"), 48, gameRow);
+    boardSize = readOnlyBox(48, gameRow);
     boardSize->move(40, 0);
     boardSize->setToolTip(
         QStringLiteral("3路から25路まで可能です。\n偶数盤で打つことも出来ます。"));
     label(QStringLiteral("置石"), gameRow)->move(100, 3);
-    handicap = readOnlyBox(QStringLiteral("0"), 40, gameRow);
+    handicap = readOnlyBox(40, gameRow);
     handicap->move(128, 0);
 
     komiLabel = label(QStringLiteral("コミ"), this);
-    komi = new QLineEdit(QStringLiteral("6.5"), this);
+    komi = new QLineEdit(this);
     komi->setFixedSize(48, kRowHeight);
     komi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     komi->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px 2px; }"));
@@ -101,15 +101,15 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
 
     prisonersLabel = label(QStringLiteral("あげハマ"), this);
     blackLabel = label(QStringLiteral("黒"), this);
-    blackPrisoners = readOnlyBox(QStringLiteral("0"), 36, this);
+    blackPrisoners = readOnlyBox(36, this);
     whiteLabel = label(QStringLiteral("白"), this);
-    whitePrisoners = readOnlyBox(QStringLiteral("0"), 36, this);
+    whitePrisoners = readOnlyBox(36, this);
 
     clockLabel = label(QStringLiteral("持ち時間"), this);
     const QString clockHint = QStringLiteral("持ち時間はＲＴ碁、ＳＤ碁の時にしか動きません。");
-    blackClock = readOnlyBox(QStringLiteral("30:00"), 56, this);
+    blackClock = readOnlyBox(56, this);
     blackClock->setToolTip(clockHint);
-    whiteClock = readOnlyBox(QStringLiteral("30:00"), 56, this);
+    whiteClock = readOnlyBox(56, this);
     whiteClock->setToolTip(clockHint);
 
     replayStart = new QPushButton(QStringLiteral("Start"), this);

@@ -13,11 +13,6 @@ namespace kestrow {
 
 enum class TextBoardStyle { Plain = 1, Neat = 2, HalfWidth = 3, Proportional = 4 };
 
-// The captions of the styles in the settings dialog, in the order of their values.
-inline constexpr const char* kTextBoardStyleCaptions[4] = {
-    "普通のテキスト碁盤", "綺麗なテキスト碁盤", "半角文字のみのテキスト碁盤",
-    "ﾌﾟﾛﾎﾟｰｼｮﾅﾙﾌｫﾝﾄ用ﾃｷｽﾄ碁盤"};
-
 enum class RenderMode {
     Full,        // the text goes to the clipboard and the memo editor
     RenderOnly,  // only the lines, for the link

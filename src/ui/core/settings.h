@@ -22,6 +22,11 @@ constexpr int32_t kDefaultWhiteColour = 0xFFFFFF;
 constexpr int32_t kDefaultCharColour = 0x000000;
 constexpr int32_t kRedColour = 0x0000FF;
 
+// The captions of the text-board styles, in the order of their numbers 1..4.
+inline constexpr std::array<const char*, 4> kTextBoardStyleCaptions = {
+    "普通のテキスト碁盤", "綺麗なテキスト碁盤", "半角文字のみのテキスト碁盤",
+    "ﾌﾟﾛﾎﾟｰｼｮﾅﾙﾌｫﾝﾄ用ﾃｷｽﾄ碁盤"};
+
 struct Settings {
     // Main window bounds: what was read at start-up until the window reports its normal bounds.
     int top = 104;

@@ -65,8 +65,8 @@ QString memoText(const std::vector<std::string>& lines) {
 
 QComboBox* styleBox(QWidget* parent) {
     auto* box = new QComboBox(parent);
-    for (const std::string& name : kTextBoardStyleNames) {
-        box->addItem(q(name));
+    for (const char* caption : kTextBoardStyleCaptions) {
+        box->addItem(QString::fromUtf8(caption));
     }
     return box;
 }

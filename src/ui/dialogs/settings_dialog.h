@@ -19,9 +19,6 @@
 
 namespace kestrow {
 
-inline const std::vector<std::string> kTextBoardStyleNames = {
-    "普通のテキスト碁盤", "綺麗なテキスト碁盤", "半角文字のみのテキスト碁盤",
-    "ﾌﾟﾛﾎﾟｰｼｮﾅﾙﾌｫﾝﾄ用ﾃｷｽﾄ碁盤"};
 inline const std::vector<std::string> kSendTargets = {"なし", "Forum", "NIFMail", "InetMail",
                                                       "Patio"};
 inline const std::vector<std::string> kDefRoItems = {"19", "13", "9",  "3",  "5",  "7", "10",

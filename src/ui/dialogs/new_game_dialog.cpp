@@ -77,7 +77,13 @@ TShinkiForm::TShinkiForm(QWidget* parent) : QDialog(parent) {
     setFont(font);
     setFixedSize(324, 173);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    buildPlayerRows();
+    buildGameBoxes();
+    connectPlayerRows();
+    connectGameBoxes();
+}
 
+void TShinkiForm::buildPlayerRows() {
     const QString hint =
         QStringLiteral("ＲＴ碁、ＳＤ碁、傍目ボタンが押されているとＲＴ内の人が登録されます。");
     blackButton = new QPushButton(QStringLiteral("　黒番"), this);
@@ -95,7 +101,10 @@ TShinkiForm::TShinkiForm(QWidget* parent) : QDialog(parent) {
     blackId->setGeometry(208, 16, 108, 22);
     whiteId = new QLineEdit(this);
     whiteId->setGeometry(208, 48, 108, 22);
+}
 
+// Size, handicap and komi, the hidden time and game kind, and the two buttons.
+void TShinkiForm::buildGameBoxes() {
     makeLabel(this, QStringLiteral("碁盤サイズ"), 16, 80);
     sizeBox = makeCombo(this, 16, 96, 89, true, kNewGameSizeItems);
     makeLabel(this, QStringLiteral("置石"), 136, 80);
@@ -117,7 +126,9 @@ TShinkiForm::TShinkiForm(QWidget* parent) : QDialog(parent) {
     okButton->setDefault(true);
     cancelButton = new QPushButton(QStringLiteral("キャンセル"), this);
     cancelButton->setGeometry(191, 135, 75, 25);
+}
 
+void TShinkiForm::connectPlayerRows() {
     connect(blackButton, &QPushButton::toggled, this,
             [this](bool down) { colourToggled(Colour::Black, down); });
     connect(whiteButton, &QPushButton::toggled, this,
@@ -136,6 +147,9 @@ TShinkiForm::TShinkiForm(QWidget* parent) : QDialog(parent) {
             m_form->whiteId = s(text);
         }
     });
+}
+
+void TShinkiForm::connectGameBoxes() {
     // The size is read when an item is chosen or the typing is finished, not at every key.
     connect(sizeBox, &QComboBox::activated, this, [this] { sizeEdited(); });
     connect(sizeBox->lineEdit(), &QLineEdit::editingFinished, this, [this] { sizeEdited(); });

@@ -42,6 +42,10 @@ class TShinkiForm : public QDialog {
     void attach(NewGameForm& form);
 
   private:
+    void buildPlayerRows();
+    void buildGameBoxes();
+    void connectPlayerRows();
+    void connectGameBoxes();
     void showForm();
     void colourToggled(Colour side, bool down);
     void playerEdited(Colour side, const QString& text);

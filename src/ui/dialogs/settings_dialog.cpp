@@ -63,6 +63,25 @@ QString memoText(const std::vector<std::string>& lines) {
     return list.join('\n');
 }
 
+// "背景の色", then "碁石の色" with 黒 and 白, each label before its swatch; then the extra
+// widget, if any.
+QHBoxLayout* colourRow(QWidget* page, QPushButton* background, QPushButton* black,
+                       QPushButton* white, QWidget* extra = nullptr) {
+    auto* colours = new QHBoxLayout;
+    colours->addWidget(new QLabel(QStringLiteral("背景の色"), page));
+    colours->addWidget(background);
+    colours->addWidget(new QLabel(QStringLiteral("碁石の色"), page));
+    colours->addWidget(new QLabel(QStringLiteral("黒"), page));
+    colours->addWidget(black);
+    colours->addWidget(new QLabel(QStringLiteral("白"), page));
+    colours->addWidget(white);
+    if (extra) {
+        colours->addWidget(extra);
+    }
+    colours->addStretch();
+    return colours;
+}
+
 QComboBox* styleBox(QWidget* parent) {
     auto* box = new QComboBox(parent);
     for (const char* caption : kTextBoardStyleCaptions) {
@@ -257,51 +276,52 @@ void TIniFileAccess::buildBoardTab() {
     whiteSwatch = makeSwatch(page, 33);
     charLabel = new QPushButton(QStringLiteral("文字の色"), page);
     charLabel->setFlat(true);
-    auto* colours = new QHBoxLayout;
-    colours->addWidget(new QLabel(QStringLiteral("背景の色"), page));
-    colours->addWidget(mainSwatch);
-    colours->addWidget(new QLabel(QStringLiteral("碁石の色"), page));
-    colours->addWidget(new QLabel(QStringLiteral("黒"), page));
-    colours->addWidget(blackSwatch);
-    colours->addWidget(new QLabel(QStringLiteral("白"), page));
-    colours->addWidget(whiteSwatch);
-    colours->addWidget(charLabel);
-    colours->addStretch();
-    layout->addLayout(colours, 0, 0, 1, 3);
+    layout->addLayout(colourRow(page, mainSwatch, blackSwatch, whiteSwatch, charLabel), 0, 0, 1, 3);
+    addFileRows(*layout, *page);
+    addDefaultRows(*layout, *page);
+    layout->setRowStretch(8, 1);
+    tabs->addTab(page, QStringLiteral("碁盤の設定"));
+    connectBoardTab();
+}
 
+// The board picture, the stone sound and the record folder, each with its choose button.
+void TIniFileAccess::addFileRows(QGridLayout& layout, QWidget& page) {
     auto fileRow = [&](int row, const QString& caption, const QString& button, QLineEdit*& box,
                        QPushButton*& pushButton) {
-        layout->addWidget(new QLabel(caption, page), row, 0);
-        box = new QLineEdit(page);
-        layout->addWidget(box, row, 1);
-        pushButton = new QPushButton(button, page);
+        layout.addWidget(new QLabel(caption, &page), row, 0);
+        box = new QLineEdit(&page);
+        layout.addWidget(box, row, 1);
+        pushButton = new QPushButton(button, &page);
         pushButton->setFixedWidth(48);
-        layout->addWidget(pushButton, row, 2);
+        layout.addWidget(pushButton, row, 2);
     };
     fileRow(1, QStringLiteral("碁盤の画像"), QStringLiteral("ﾌｧｲﾙ"), bgFile, bgFileButton);
     fileRow(2, QStringLiteral("石の音"), QStringLiteral("ﾌｧｲﾙ"), stoneWav, stoneWavButton);
     fileRow(3, QStringLiteral("棋譜フォルダ"), QStringLiteral("ﾌｫﾙﾀﾞ"), firstDir, firstDirButton);
+}
 
-    layout->addWidget(new QLabel(QStringLiteral("デフォルト盤"), page), 4, 0);
-    defRo = new QComboBox(page);
+// The default board size and text-board style, the handle name and the ID.
+void TIniFileAccess::addDefaultRows(QGridLayout& layout, QWidget& page) {
+    layout.addWidget(new QLabel(QStringLiteral("デフォルト盤"), &page), 4, 0);
+    defRo = new QComboBox(&page);
     defRo->setEditable(true);
     defRo->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& item : kDefRoItems) {
         defRo->addItem(q(item));
     }
-    layout->addWidget(defRo, 4, 1);
-    layout->addWidget(new QLabel(QStringLiteral("デフォルトテキスト碁盤"), page), 5, 0);
-    defaultStyle = styleBox(page);
-    layout->addWidget(defaultStyle, 5, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("ハンドル名"), page), 6, 0);
-    myName = new QLineEdit(page);
-    layout->addWidget(myName, 6, 1, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("ID"), page), 7, 0);
-    myId = new QLineEdit(page);
-    layout->addWidget(myId, 7, 1, 1, 2);
-    layout->setRowStretch(8, 1);
-    tabs->addTab(page, QStringLiteral("碁盤の設定"));
+    layout.addWidget(defRo, 4, 1);
+    layout.addWidget(new QLabel(QStringLiteral("デフォルトテキスト碁盤"), &page), 5, 0);
+    defaultStyle = styleBox(&page);
+    layout.addWidget(defaultStyle, 5, 1, 1, 2);
+    layout.addWidget(new QLabel(QStringLiteral("ハンドル名"), &page), 6, 0);
+    myName = new QLineEdit(&page);
+    layout.addWidget(myName, 6, 1, 1, 2);
+    layout.addWidget(new QLabel(QStringLiteral("ID"), &page), 7, 0);
+    myId = new QLineEdit(&page);
+    layout.addWidget(myId, 7, 1, 1, 2);
+}
 
+void TIniFileAccess::connectBoardTab() {
     connect(mainSwatch, &QPushButton::clicked, this, [this] { pickColour(mainSwatch, nullptr); });
     connect(blackSwatch, &QPushButton::clicked, this, [this] { pickColour(blackSwatch, nullptr); });
     connect(whiteSwatch, &QPushButton::clicked, this, [this] { pickColour(whiteSwatch, nullptr); });
@@ -333,59 +353,62 @@ void TIniFileAccess::buildThisBoardTab() {
     boardBackgroundSwatch = makeSwatch(page, 33);
     boardBlackSwatch = makeSwatch(page, 33);
     boardWhiteSwatch = makeSwatch(page, 33);
-    auto* colours = new QHBoxLayout;
-    colours->addWidget(new QLabel(QStringLiteral("背景の色"), page));
-    colours->addWidget(boardBackgroundSwatch);
-    colours->addWidget(new QLabel(QStringLiteral("碁石の色"), page));
-    colours->addWidget(new QLabel(QStringLiteral("黒"), page));
-    colours->addWidget(boardBlackSwatch);
-    colours->addWidget(new QLabel(QStringLiteral("白"), page));
-    colours->addWidget(boardWhiteSwatch);
-    colours->addStretch();
-    layout->addLayout(colours, 1, 0, 1, 4);
+    layout->addLayout(colourRow(page, boardBackgroundSwatch, boardBlackSwatch, boardWhiteSwatch), 1,
+                      0, 1, 4);
+    addRecordRows(*layout, *page);
+    addSendRows(*layout, *page);
+    tabs->addTab(page, QStringLiteral("この碁盤"));
+    connectThisBoardTab();
+}
 
+// The players with their IDs, the header and footer, and the board's text-board style.
+void TIniFileAccess::addRecordRows(QGridLayout& layout, QWidget& page) {
     auto nameRow = [&](int row, const QString& caption, QLineEdit*& name, QLineEdit*& id) {
-        layout->addWidget(new QLabel(caption, page), row, 0);
-        name = new QLineEdit(page);
-        layout->addWidget(name, row, 1);
-        layout->addWidget(new QLabel(QStringLiteral("ID"), page), row, 2);
-        id = new QLineEdit(page);
-        layout->addWidget(id, row, 3);
+        layout.addWidget(new QLabel(caption, &page), row, 0);
+        name = new QLineEdit(&page);
+        layout.addWidget(name, row, 1);
+        layout.addWidget(new QLabel(QStringLiteral("ID"), &page), row, 2);
+        id = new QLineEdit(&page);
+        layout.addWidget(id, row, 3);
     };
     nameRow(2, QStringLiteral("黒番"), blackName, blackId);
     nameRow(3, QStringLiteral("白番"), whiteName, whiteId);
 
-    layout->addWidget(new QLabel(QStringLiteral("ヘッダ"), page), 4, 0);
-    header = new QPlainTextEdit(page);
+    layout.addWidget(new QLabel(QStringLiteral("ヘッダ"), &page), 4, 0);
+    header = new QPlainTextEdit(&page);
     header->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(header, 4, 1, 1, 3);
-    layout->addWidget(new QLabel(QStringLiteral("フッタ"), page), 5, 0);
-    footer = new QPlainTextEdit(page);
+    layout.addWidget(header, 4, 1, 1, 3);
+    layout.addWidget(new QLabel(QStringLiteral("フッタ"), &page), 5, 0);
+    footer = new QPlainTextEdit(&page);
     footer->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(footer, 5, 1, 1, 3);
+    layout.addWidget(footer, 5, 1, 1, 3);
 
-    layout->addWidget(new QLabel(QStringLiteral("この碁盤のテキスト碁盤"), page), 6, 0, 1, 2);
-    boardStyle = styleBox(page);
-    layout->addWidget(boardStyle, 6, 2, 1, 2);
+    layout.addWidget(new QLabel(QStringLiteral("この碁盤のテキスト碁盤"), &page), 6, 0, 1, 2);
+    boardStyle = styleBox(&page);
+    layout.addWidget(boardStyle, 6, 2, 1, 2);
+}
 
-    layout->addWidget(new QLabel(QStringLiteral("送信先"), page), 7, 0);
-    sendTarget = new QComboBox(page);
+// Where the text board is sent: the target, its forum name and its room number.
+void TIniFileAccess::addSendRows(QGridLayout& layout, QWidget& page) {
+    layout.addWidget(new QLabel(QStringLiteral("送信先"), &page), 7, 0);
+    sendTarget = new QComboBox(&page);
     sendTarget->setEditable(true);
     sendTarget->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& target : kSendTargets) {
         sendTarget->addItem(q(target));
     }
-    layout->addWidget(sendTarget, 7, 1);
-    sendIdLabel = new QLabel(QStringLiteral("ﾌｫｰﾗﾑ名"), page);
-    layout->addWidget(sendIdLabel, 8, 0);
-    sendId = new QLineEdit(page);
-    layout->addWidget(sendId, 8, 1);
-    sendRoomLabel = new QLabel(QStringLiteral("会議室番号"), page);
-    layout->addWidget(sendRoomLabel, 8, 2);
-    sendRoom = new QLineEdit(page);
-    layout->addWidget(sendRoom, 8, 3);
-    tabs->addTab(page, QStringLiteral("この碁盤"));
+    layout.addWidget(sendTarget, 7, 1);
+    sendIdLabel = new QLabel(QStringLiteral("ﾌｫｰﾗﾑ名"), &page);
+    layout.addWidget(sendIdLabel, 8, 0);
+    sendId = new QLineEdit(&page);
+    layout.addWidget(sendId, 8, 1);
+    sendRoomLabel = new QLabel(QStringLiteral("会議室番号"), &page);
+    layout.addWidget(sendRoomLabel, 8, 2);
+    sendRoom = new QLineEdit(&page);
+    layout.addWidget(sendRoom, 8, 3);
+}
 
+void TIniFileAccess::connectThisBoardTab() {
     connect(boardPictureButton, &QPushButton::clicked, this,
             [this] { pickFile(boardPicture, kPictureFilter, false); });
     connect(boardBackgroundSwatch, &QPushButton::clicked, this,

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,7 +140,13 @@ class TIniFileAccess : public QDialog {
 
   private:
     void buildBoardTab();
+    void addFileRows(QGridLayout& layout, QWidget& page);
+    void addDefaultRows(QGridLayout& layout, QWidget& page);
+    void connectBoardTab();
     void buildThisBoardTab();
+    void addRecordRows(QGridLayout& layout, QWidget& page);
+    void addSendRows(QGridLayout& layout, QWidget& page);
+    void connectThisBoardTab();
     void pickColour(QPushButton* swatch, std::string* boardValue);
     void pickFile(QLineEdit* box, const QString& filter, bool folderOnly);
 

@@ -64,8 +64,15 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("InfoPanel"));
     setMinimumSize(0, 0);
     setToolTip(QStringLiteral("パネルをダブルクリックすると\nパネルが下→左→右と移動します。"));
-
     resultBox = new ResultBox(this);
+    buildPlayerRows();
+    buildGameControls();
+    buildCountsAndClocks();
+    buildReplayControls();
+    placeControls(kPanelRight);
+}
+
+void InfoPanel::buildPlayerRows() {
     black =
         makePlayerRow(QStringLiteral("黒番"), QStringLiteral("まね碁くんとAuto機能が入ってます。"));
     white = makePlayerRow(QStringLiteral("白番"), QStringLiteral("Auto機能が入ってます。"));
@@ -80,7 +87,10 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
             black.colour->setChecked(false);
         }
     });
+}
 
+// Board size and handicap in one row, and the komi box the user may type in.
+void InfoPanel::buildGameControls() {
     gameRow = new QWidget(this);
     gameRow->setFixedSize(190, kRowHeight);
     label(QStringLiteral("手合い"), gameRow)->move(0, 3);
@@ -98,7 +108,9 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
     komi->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     komi->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px 2px; }"));
     komi->setToolTip(QStringLiteral("コミはここに直接入れることも出来ます。"));
+}
 
+void InfoPanel::buildCountsAndClocks() {
     prisonersLabel = label(QStringLiteral("あげハマ"), this);
     blackLabel = label(QStringLiteral("黒"), this);
     blackPrisoners = readOnlyBox(36, this);
@@ -111,7 +123,9 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
     blackClock->setToolTip(clockHint);
     whiteClock = readOnlyBox(56, this);
     whiteClock->setToolTip(clockHint);
+}
 
+void InfoPanel::buildReplayControls() {
     replayStart = new QPushButton(QStringLiteral("Start"), this);
     replayStart->setFixedSize(56, 24);
     replayStart->setFocusPolicy(Qt::NoFocus);
@@ -127,8 +141,6 @@ InfoPanel::InfoPanel(QWidget* parent) : QFrame(parent) {
     fastLabel = label(QStringLiteral("速い"), this);
     slowLabel = label(QStringLiteral("遅い"), this);
     showReplayControls(false);
-
-    placeControls(kPanelRight);
 }
 
 void InfoPanel::placeControls(int position) {

@@ -71,6 +71,10 @@ class InfoPanel : public QFrame {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void buildPlayerRows();
+    void buildGameControls();
+    void buildCountsAndClocks();
+    void buildReplayControls();
     PlayerRow makePlayerRow(const QString& caption, const QString& playersHint);
     bool m_replayShown = false;
 };

@@ -1,9 +1,13 @@
 // bare_board_window: the yardstick of the start-up benchmark. A plain Qt window of Kestrow's
-// design size that paints a 19 x 19 board with a few stones and ends after its first paint.
+// design size that paints a 19 x 19 board with a few stones and ends after its first paint,
+// printing the steady clock's time in nanoseconds when that paint is done.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+
+#include <chrono>
+#include <cstdio>
 
 namespace {
 
@@ -28,7 +32,14 @@ class BareBoard : public QWidget {
         }
         if (!m_painted) {
             m_painted = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // As kestrow does: the steady clock's time once the paint is done, then the end.
+            QTimer::singleShot(0, qApp, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("%lld\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
     }
 

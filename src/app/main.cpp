@@ -4,6 +4,9 @@
 #include <QEvent>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdio>
+
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/core/game_document.h"
@@ -13,7 +16,9 @@ namespace {
 
 constexpr const char* kQuitAfterFirstPaint = "--quit-after-first-paint";
 
-// Ends the program once the board has been painted for the first time (start-up timing).
+// Ends the program once the board has been painted for the first time (start-up timing). When
+// the paint has been carried out, prints the steady clock's time in nanoseconds on standard output
+// so that the benchmark measures the start without the shutdown.
 class FirstPaintQuit : public QObject {
   public:
     using QObject::QObject;
@@ -22,7 +27,13 @@ class FirstPaintQuit : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("%lld\n",
+                            static_cast<long long>(std::chrono::nanoseconds(now).count()));
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return false;
     }

@@ -47,7 +47,10 @@ MemoSettings ParseMemoSettings(std::string_view text) {
     s.fontColor = ReadColour(values, "FontColor", s.fontColor);
     s.fontStyle = values.integer("FontStyle", s.fontStyle);
     s.color = ReadColour(values, "Color", s.color);
-    s.lineWidth = values.integer("折返し", s.lineWidth);
+    // A width below one character would put every character on a line of its own.
+    if (const int width = values.integer("折返し", s.lineWidth); width > 0) {
+        s.lineWidth = width;
+    }
     s.defFolder = values.text("DefFolder");
     s.fileName = values.integer("FileName", s.fileName);
     return s;

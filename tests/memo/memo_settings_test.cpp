@@ -45,6 +45,13 @@ TEST(MemoSettings, ValuesThatAreNoNumberKeepTheirDefaults) {
     EXPECT_FALSE(s.namesFromDate());
 }
 
+TEST(MemoSettings, ALineWidthBelowOneCharacterKeepsTheDefault) {
+    for (const char* value : {"0", "-3", "-2147483648"}) {
+        const MemoSettings s = ParseMemoSettings(std::string("折返し=") + value + "\r\n");
+        EXPECT_EQ(s.lineWidth, 74) << value;
+    }
+}
+
 TEST(MemoSettings, FontStyleDigitsAreFlags) {
     const struct {
         int value;

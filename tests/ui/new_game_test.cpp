@@ -183,10 +183,7 @@ class FakeHost : public NewGameHost {
         sent.push_back(item + "|" + text);
     }
     bool resolveUnsavedChanges() override { return !cancelSave; }
-    void setColourButtons(bool black, bool white) override {
-        blackDown = black;
-        whiteDown = white;
-    }
+    void setUserColour(std::optional<Colour> colour) override { user = colour; }
     void setClocks(long long seconds) override { clocks = ClockText(seconds); }
     void setUntitledCaption() override { untitled = true; }
     void setRealTimeMode(bool on) override { realTime = on; }
@@ -200,7 +197,8 @@ class FakeHost : public NewGameHost {
     bool rtButton = false, realTime = false, correspondence = false, cancelSave = false;
     int dialogs = 0;
     std::vector<std::string> sent, errors;
-    bool blackDown = false, whiteDown = false, untitled = false, arranged = false, cleared = false;
+    std::optional<Colour> user;
+    bool untitled = false, arranged = false, cleared = false;
     std::string clocks;
 };
 
@@ -250,8 +248,7 @@ TEST_F(NewGameCommandTest, EvenGameOnNineLines) {
     EXPECT_TRUE(m_game.blackMovesFirst);
     EXPECT_EQ(m_host.clocks, "20:00");
     EXPECT_EQ(m_game.handicap, 0);
-    EXPECT_TRUE(m_host.blackDown);
-    EXPECT_FALSE(m_host.whiteDown);
+    EXPECT_EQ(m_host.user, Colour::Black);
     EXPECT_TRUE(m_host.untitled && m_host.arranged && m_host.cleared);
     EXPECT_TRUE(m_host.sent.empty());
     EXPECT_EQ(m_players.names, (std::vector<std::string>{"まね碁くん", "Auto", "me", "abc"}));

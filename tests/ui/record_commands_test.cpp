@@ -72,14 +72,11 @@ class ScriptedHost : public RecordFileHost {
         commentChanged = false;
     }
     void gameLoaded() override { ++loads; }
-    void setColourButtons(bool black, bool white) override {
-        blackDown = black;
-        whiteDown = white;
-    }
+    void setUserColour(std::optional<Colour> colour) override { user = colour; }
 
     std::string m_path = kNoFile;
     bool modified = false, commentChanged = false, overwrite = true;
-    bool blackDown = false, whiteDown = false;
+    std::optional<Colour> user;
     Answer nextAnswer = Answer::No;
     std::vector<std::string> comment, questions, errors, dialogs, notices;
     std::deque<std::string> openAnswers;
@@ -257,8 +254,7 @@ TEST_F(RecordCommandsTest, OpenReadsLowerCaseExtensionsAndSetsEverything) {
     EXPECT_FALSE(m_host.modified);
     EXPECT_EQ(m_game.settings.textBoardStyle, 1);
     // The record names no player, so neither colour button is the user's.
-    EXPECT_FALSE(m_host.blackDown);
-    EXPECT_FALSE(m_host.whiteDown);
+    EXPECT_EQ(m_host.user, std::nullopt);
     m_commands->openCommand();
     EXPECT_EQ(m_host.dialogs.back(),
               "open|棋譜ﾌｧｲﾙ (*.IG1,*.SGF)|*.IG1;*.SGF|" + folder() + "|" + path("game.ig1"));
@@ -271,9 +267,7 @@ TEST_F(RecordCommandsTest, OpenMarksTheUsersColour) {
     m_game = GameState();
     m_game.events = &m_events;
     ASSERT_TRUE(m_commands->openRecordFile(path("mine.IG1")));
-    EXPECT_FALSE(m_host.blackDown);
-    EXPECT_TRUE(m_host.whiteDown);
-    EXPECT_EQ(m_game.localColour, Colour::White);
+    EXPECT_EQ(m_host.user, Colour::White);
 }
 
 TEST_F(RecordCommandsTest, UnsavedQuestionGuardsOpen) {

@@ -159,8 +159,7 @@ bool startNewGame(GameState& game, const NewGameForm& form, PlayerPanel& players
 
     // The user's side.
     const std::optional<Colour> user = UserColourIn(game, form.myName, form.myId);
-    game.localColour = user;
-    host.setColourButtons(user == Colour::Black, user == Colour::White);
+    host.setUserColour(user);
 
     host.setClocks(ClockSeconds(clockStartText(form.timeText)));
 

@@ -81,7 +81,8 @@ class NewGameHost {
     virtual bool runNewGameDialog(NewGameForm& form) = 0;
     virtual void showPlayerNames(const std::string& /*black*/, const std::string& /*white*/) {}
     virtual void playerListChanged() {}
-    virtual void setColourButtons(bool /*blackDown*/, bool /*whiteDown*/) {}
+    // The colour the user plays, none when neither player is theirs.
+    virtual void setUserColour(std::optional<Colour> /*user*/) {}
     virtual void setClocks(long long /*seconds*/) {}
     virtual void layoutBoard() {}
     virtual void setUntitledCaption() {}

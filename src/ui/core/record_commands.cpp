@@ -83,9 +83,7 @@ bool RecordFileCommands::openRecordFile(const std::string& path) {
 }
 
 void RecordFileCommands::markUserColour() {
-    m_game.localColour = UserColourIn(m_game, m_host.myName(), m_host.myId());
-    m_host.setColourButtons(m_game.localColour == Colour::Black,
-                            m_game.localColour == Colour::White);
+    m_host.setUserColour(UserColourIn(m_game, m_host.myName(), m_host.myId()));
 }
 
 bool RecordFileCommands::takeClipboardText(const std::optional<std::string>& clipboard) {

@@ -74,7 +74,8 @@ class RecordFileHost {
     // The game was replaced by a record: side panel, geometry and board follow it.
     virtual void gameLoaded() {}
     virtual void historyChanged() {}
-    virtual void setColourButtons(bool /*blackDown*/, bool /*whiteDown*/) {}
+    // The colour the user plays, none when neither player is theirs.
+    virtual void setUserColour(std::optional<Colour> /*user*/) {}
 };
 
 class RecordFileCommands {

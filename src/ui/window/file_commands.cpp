@@ -219,8 +219,8 @@ void FileCommands::gameLoaded() {
     m_window.refreshFromGame();
 }
 
-void FileCommands::setColourButtons(bool blackDown, bool whiteDown) {
-    m_window.setColourButtons(blackDown, whiteDown);
+void FileCommands::setUserColour(std::optional<Colour> user) {
+    m_window.setUserColour(user);
 }
 
 }  // namespace kestrow

@@ -70,7 +70,7 @@ class FileCommands : public QObject, private RecordFileHost {
     void endPlayModes() override;
     void gameLoaded() override;
     void historyChanged() override { showHistory(); }
-    void setColourButtons(bool blackDown, bool whiteDown) override;
+    void setUserColour(std::optional<Colour> user) override;
 
     void connectCommands();
 

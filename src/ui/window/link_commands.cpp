@@ -244,10 +244,7 @@ void LinkCommands::linkedGameEnded() {
 }
 
 void LinkCommands::spectatingStarted() {
-    m_players.blackPressed = false;
-    m_players.whitePressed = false;
-    m_game.localColour.reset();
-    m_window.refreshFromGame();
+    m_window.setUserColour(std::nullopt);
     m_window.replayClockCommands().spectateChanged(true);
 }
 

@@ -256,10 +256,10 @@ void TGoban::openCommandLine(const QStringList& arguments) {
     m_fileCommands->openNamedRecord(path);
 }
 
-void TGoban::setColourButtons(bool blackDown, bool whiteDown) {
-    m_players.blackPressed = blackDown;
-    m_players.whitePressed = whiteDown;
-    m_game.localColour = LocalColourOf(blackDown, whiteDown);
+void TGoban::setUserColour(std::optional<Colour> user) {
+    m_players.blackPressed = user == Colour::Black;
+    m_players.whitePressed = user == Colour::White;
+    m_game.localColour = user;
     refreshFromGame();
 }
 

@@ -107,7 +107,7 @@ class TGoban : public QMainWindow, private DocumentListener {
                         QAbstractButton* button = nullptr);
 
     // The colour buttons of the players' rows, and the user's colour they give.
-    void setColourButtons(bool blackDown, bool whiteDown);
+    void setUserColour(std::optional<Colour> user);
 
     // Everything the screen shows of the game, read again from the game (after a record was read
     // or a new game set up).

@@ -82,8 +82,8 @@ void NewGameCommands::showPlayerNames(const std::string& black, const std::strin
     m_window.players().whiteNameBox = white;
 }
 
-void NewGameCommands::setColourButtons(bool blackDown, bool whiteDown) {
-    m_window.setColourButtons(blackDown, whiteDown);
+void NewGameCommands::setUserColour(std::optional<Colour> user) {
+    m_window.setUserColour(user);
 }
 
 void NewGameCommands::setClocks(long long seconds) {

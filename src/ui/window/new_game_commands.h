@@ -32,7 +32,7 @@ class NewGameCommands : public QObject, private NewGameHost {
     bool resolveUnsavedChanges() override;
     bool runNewGameDialog(NewGameForm& form) override;
     void showPlayerNames(const std::string& black, const std::string& white) override;
-    void setColourButtons(bool blackDown, bool whiteDown) override;
+    void setUserColour(std::optional<Colour> user) override;
     void setClocks(long long seconds) override;
     void layoutBoard() override;
     void setUntitledCaption() override;

@@ -271,6 +271,22 @@ TEST(RecordExtension, IsTakenFromTheFileNameAndUpperCased) {
     EXPECT_EQ(RecordFormatName(RecordFormat::Ig1), "IG1");
 }
 
+// Each format's name, extension and save type lead back to it, so no two entries clash.
+TEST(RecordFormats, EveryFormatIsFoundByItsNameExtensionAndSaveType) {
+    for (const RecordFormatEntry& entry : kRecordFormats) {
+        const std::string name(entry.name);
+        EXPECT_EQ(RecordFormatFromName(entry.name), entry.format) << name;
+        EXPECT_EQ(RecordFormatName(entry.format), entry.name) << name;
+        if (entry.extension.empty()) {
+            continue;
+        }
+        const std::string saved = WithSaveTypeExtension("/d/game.txt", entry.saveType);
+        EXPECT_EQ(RecordExtension(saved), entry.extension) << name;
+        EXPECT_EQ(RecordFormatOfPath(saved), entry.format) << name;
+        EXPECT_EQ(SaveTypeOfTitle(saved, 0), entry.saveType) << name;
+    }
+}
+
 TEST(History, SamePathMovesToTheTopAndTheSeventeenthPushesTheOldestOut) {
     HistoryList history;
     for (int i = 1; i <= 16; ++i) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/placement.h"
@@ -185,22 +186,22 @@ void Count(GameState& game, CountingState& counting) {
         return;
     }
     const Territory territory = CountTerritory(game);
-    const int black = BlackCode(game);
-    const int white = WhiteCode(game);
-    const int blackScore = game.prisonersBlack + game.deadCount[white] + territory.points[black];
-    const int whiteScore = game.prisonersWhite + game.deadCount[black] + territory.points[white];
-    game.boardResult = blackScore - whiteScore;
+    // A colour scores its prisoners, the other colour's dead stones and its territory.
+    const auto score = [&](Colour colour) {
+        return game.prisoners(colour) + game.deadCount[StoneCode(game, OtherColour(colour))] +
+               territory.points[StoneCode(game, colour)];
+    };
+    game.boardResult = score(Colour::Black) - score(Colour::White);
     ShowResult(game, counting);
 }
 
 std::string BoardResultText(int boardResult) {
-    if (boardResult > 0) {
-        return "盤面黒" + std::to_string(boardResult) + "目勝ち";
+    if (boardResult == 0) {
+        return "盤面持碁";
     }
-    if (boardResult < 0) {
-        return "盤面白" + std::to_string(-static_cast<long long>(boardResult)) + "目勝ち";
-    }
-    return "盤面持碁";
+    const Colour winner = boardResult > 0 ? Colour::Black : Colour::White;
+    return "盤面" + std::string(ColourName(winner)) +
+           std::to_string(std::llabs(static_cast<long long>(boardResult))) + "目勝ち";
 }
 
 std::optional<double> ParseKomi(std::string_view komiText) {
@@ -276,13 +277,11 @@ std::optional<std::string> KomiResultText(int boardResult, std::string_view komi
     if (!std::isfinite(d)) {
         return std::nullopt;
     }
-    if (d > 0) {
-        return "黒" + ShortestNumber(d) + "目勝ち";
+    if (d == 0) {
+        return std::string("持碁");
     }
-    if (d < 0) {
-        return "白" + ShortestNumber(-d) + "目勝ち";
-    }
-    return std::string("持碁");
+    const Colour winner = d > 0 ? Colour::Black : Colour::White;
+    return std::string(ColourName(winner)) + ShortestNumber(std::fabs(d)) + "目勝ち";
 }
 
 std::optional<std::string> ResultText(const GameState& game, int resultState) {

@@ -145,6 +145,13 @@ struct GameState {
 
     // Prisoner counts together: the number of capture-log entries in use.
     int capturesLogged() const { return prisonersBlack + prisonersWhite; }
+    // The stones a colour has taken.
+    int32_t& prisoners(Colour colour) {
+        return colour == Colour::Black ? prisonersBlack : prisonersWhite;
+    }
+    int32_t prisoners(Colour colour) const {
+        return colour == Colour::Black ? prisonersBlack : prisonersWhite;
+    }
     bool onBoard(int x, int y) const {
         return x >= 1 && x <= boardSize && y >= 1 && y <= boardSize;
     }

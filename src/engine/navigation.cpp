@@ -79,14 +79,14 @@ void TakeBack(GameState& game) {
             }
         }
     }
-    const bool blackCaptured = ColourOfMove(game, c) == Colour::Black;
+    const Colour capturer = ColourOfMove(game, c);
     bool restored = false;
     for (int i = total; i >= 1 && game.captureLog[i].capturingMove == c; --i) {
         CaptureEntry& entry = game.captureLog[i];
         const Point p = RecordToView(game, {entry.x, entry.y});
         game.board[p.x][p.y] = 2 - (c % 2);
         game.events->drawStone(p.x, p.y);
-        (blackCaptured ? game.prisonersBlack : game.prisonersWhite) -= 1;
+        game.prisoners(capturer) -= 1;
         entry = CaptureEntry{};
         restored = true;
         if (game.showNumbers) {

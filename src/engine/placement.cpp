@@ -49,7 +49,7 @@ void walkGroup(const GameState& game, int code, int x, int y, GroupWalk& walk) {
 // Takes the walked group of `code` off the board column by column, logging every stone.
 void removeGroup(GameState& game, const GroupWalk& walk, int code, Point played,
                  std::vector<Point>& captured) {
-    const bool blackCaptures = ColourOfMove(game, game.currentMove) == Colour::Black;
+    const Colour capturer = ColourOfMove(game, game.currentMove);
     int removed = 0;
     for (int x = 0; x < kGridSize; ++x) {
         for (int y = 0; y < kGridSize; ++y) {
@@ -61,7 +61,7 @@ void removeGroup(GameState& game, const GroupWalk& walk, int code, Point played,
             const Point record = ViewToRecord(game, {x, y});
             CaptureEntry& entry = game.captureLog[game.capturesLogged() + 1];
             entry = {game.currentMove, record.x, record.y, game.numberBoard[x][y]};
-            (blackCaptures ? game.prisonersBlack : game.prisonersWhite) += 1;
+            game.prisoners(capturer) += 1;
             game.koX = x;
             game.koY = y;
             ++removed;

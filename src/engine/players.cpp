@@ -18,6 +18,16 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+// A colour's player name and ID as the game records them.
+template <typename Game>
+auto& nameOf(Game& game, Colour colour) {
+    return colour == Colour::Black ? game.blackName : game.whiteName;
+}
+template <typename Game>
+auto& idOf(Game& game, Colour colour) {
+    return colour == Colour::Black ? game.blackId : game.whiteId;
+}
+
 // The colour the local user plays follows the pressed colour button.
 void takeLocalColour(GameState& game, const PlayerPanel& panel) {
     game.localColour = LocalColourOf(panel.blackPressed, panel.whitePressed);
@@ -99,11 +109,10 @@ std::optional<Colour> UserColourIn(const GameState& game, const std::string& nam
     if (name.empty()) {
         return std::nullopt;
     }
-    if (game.blackName == name && game.blackId == id) {
-        return Colour::Black;
-    }
-    if (game.whiteName == name && game.whiteId == id) {
-        return Colour::White;
+    for (const Colour colour : {Colour::Black, Colour::White}) {
+        if (nameOf(game, colour) == name && idOf(game, colour) == id) {
+            return colour;
+        }
     }
     return std::nullopt;
 }
@@ -115,11 +124,10 @@ void SelectPlayer(GameState& game, PlayerPanel& panel, Colour colour, const std:
         const auto it = std::find(panel.names.begin(), panel.names.end(), text);
         index = it == panel.names.end() ? -1 : static_cast<int>(it - panel.names.begin());
     }
-    const bool black = colour == Colour::Black;
     const std::string name = StoredText(text);
-    (black ? panel.blackNameBox : panel.whiteNameBox) = name;
-    (black ? game.blackName : game.whiteName) = name;
-    (black ? game.blackId : game.whiteId) = StoredText(PlayerIdOf(panel, index));
+    (colour == Colour::Black ? panel.blackNameBox : panel.whiteNameBox) = name;
+    nameOf(game, colour) = name;
+    idOf(game, colour) = StoredText(PlayerIdOf(panel, index));
     ReconsiderPlayers(game, panel, SideOf(colour));
 }
 
@@ -155,17 +163,11 @@ void ReconsiderPlayers(GameState& game, PlayerPanel& panel, Side side) {
 }
 
 void ArrangeMyYour(GameState& game, const PlayerPanel& panel) {
-    if (panel.whitePressed && !panel.blackPressed) {
-        game.myName = game.whiteName;
-        game.myId = game.whiteId;
-        game.yourName = game.blackName;
-        game.yourId = game.blackId;
-    } else {
-        game.myName = game.blackName;
-        game.myId = game.blackId;
-        game.yourName = game.whiteName;
-        game.yourId = game.whiteId;
-    }
+    const Colour mine = panel.whitePressed && !panel.blackPressed ? Colour::White : Colour::Black;
+    game.myName = nameOf(game, mine);
+    game.myId = idOf(game, mine);
+    game.yourName = nameOf(game, OtherColour(mine));
+    game.yourId = idOf(game, OtherColour(mine));
     if (panel.linkGameOn) {
         game.events->sendToLink("MyName", game.myName);
         game.events->sendToLink("YourName", game.yourName);

@@ -210,6 +210,11 @@ RecordResult readSgfSource(const SgfSource& source, GameState& game) {
     return {};
 }
 
+// The letter of a colour in move and setup properties: "B" as in B[] and AB[], or "W".
+std::string colourLetter(Colour colour) {
+    return colour == Colour::Black ? "B" : "W";
+}
+
 }  // namespace
 
 std::string SgfPoint(Point p, int boardSize) {
@@ -234,13 +239,13 @@ RecordText WriteSgf(const GameState& game, Charset charset) {
     if (game.handicap > 0) {
         setup += "HA[" + std::to_string(game.handicap) + "]";
     }
-    const std::vector<Point> black = setupStones(game, BlackCode(game), true);
-    const std::vector<Point> white = setupStones(game, WhiteCode(game), false);
-    if (!black.empty()) {
-        setup += "AB" + pointList(black, n);
-    }
-    if (!white.empty()) {
-        setup += "AW" + pointList(white, n);
+    // The handicap stones are black, so only black lists them first.
+    for (const Colour colour : {Colour::Black, Colour::White}) {
+        const std::vector<Point> stones =
+            setupStones(game, StoneCode(game, colour), colour == Colour::Black);
+        if (!stones.empty()) {
+            setup += "A" + colourLetter(colour) + pointList(stones, n);
+        }
     }
     if (!setup.empty()) {
         out.push_back(setup);
@@ -250,8 +255,7 @@ RecordText WriteSgf(const GameState& game, Charset charset) {
         if (p.x <= 0 || p.y < 0) {
             break;
         }
-        const char* colour = ColourOfMove(game, m) == Colour::Black ? ";B[" : ";W[";
-        out.push_back(colour + SgfPoint(p, n) + "]");
+        out.push_back(";" + colourLetter(ColourOfMove(game, m)) + "[" + SgfPoint(p, n) + "]");
     }
     out.emplace_back(")");
     return out;

@@ -23,11 +23,17 @@ bool IsBoardSymbol(char32_t c) {
     static constexpr std::u32string_view kSymbols = U"●◆■○◇□＋－｜・┼┬┴├┤┘┌";
     return kSymbols.find(c) != std::u32string_view::npos;
 }
-bool IsBlackSymbol(char32_t c) {
-    return c == U'●' || c == U'◆' || c == U'■';
-}
-bool IsWhiteSymbol(char32_t c) {
-    return c == U'○' || c == U'◇' || c == U'□';
+// The colour of a stone symbol; nothing for any other character.
+std::optional<Colour> StoneSymbolColour(char32_t c) {
+    static constexpr std::u32string_view kBlack = U"●◆■";
+    static constexpr std::u32string_view kWhite = U"○◇□";
+    if (kBlack.find(c) != std::u32string_view::npos) {
+        return Colour::Black;
+    }
+    if (kWhite.find(c) != std::u32string_view::npos) {
+        return Colour::White;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::u32string> SplitLines(std::string_view text) {
@@ -229,9 +235,8 @@ std::vector<TextBoardStone> ReadRowStones(const std::u32string& line, int l,
     const int end = std::min(rows.lastColumn, static_cast<int>(line.size()));
     for (int i = rows.firstColumn; i <= end; ++i) {
         const char32_t c = line[static_cast<size_t>(i - 1)];
-        const bool black = IsBlackSymbol(c);
-        if (black || IsWhiteSymbol(c)) {
-            stones.push_back({{i - rows.dx, l - rows.dy}, black});
+        if (const std::optional<Colour> colour = StoneSymbolColour(c)) {
+            stones.push_back({{i - rows.dx, l - rows.dy}, *colour});
         }
     }
     return stones;
@@ -272,7 +277,7 @@ std::optional<std::string> ApplyTextBoard(GameState& game, const ParsedTextBoard
             stone.point.y > kMaxBoardSize) {
             continue;
         }
-        const int code = stone.black ? BlackCode(game) : WhiteCode(game);
+        const int code = StoneCode(game, stone.colour);
         const size_t x = static_cast<size_t>(stone.point.x);
         const size_t y = static_cast<size_t>(stone.point.y);
         game.board[x][y] = code;

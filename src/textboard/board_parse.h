@@ -17,7 +17,7 @@ inline constexpr const char* kNoTextBoardMessage =
 
 struct TextBoardStone {
     Point point;  // 1..N in both coordinates
-    bool black = true;
+    Colour colour = Colour::Black;
     friend bool operator==(const TextBoardStone&, const TextBoardStone&) = default;
 };
 

@@ -95,10 +95,11 @@ ComposedReport ComposeDojoReport(const GameState& game, const ReportContext& con
     std::string komiText;
     if (komi == "0") {
         komiText = "コミなし";
-    } else if (komi.starts_with('-')) {
-        komiText = "白" + komi.substr(1) + "目コミだし";
     } else {
-        komiText = "黒" + komi + "目コミだし";
+        // The komi's sign names the colour that gives it.
+        const bool whiteGives = komi.starts_with('-');
+        komiText = std::string(ColourName(whiteGives ? Colour::White : Colour::Black)) +
+                   komi.substr(whiteGives ? 1 : 0) + "目コミだし";
     }
     std::string rule;
     for (int i = 0; i < 25; ++i) {

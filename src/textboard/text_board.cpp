@@ -109,15 +109,15 @@ std::string Caption(const GameState& game, TextBoardStyle style, int n) {
     const std::string row = CaptionRow(move.y);
     const std::string black = std::to_string(game.prisonersBlack);
     const std::string white = std::to_string(game.prisonersWhite);
-    const bool moverIsBlack = ColourOfMove(game, n) == Colour::Black;
+    const Colour mover = ColourOfMove(game, n);
     if (style == TextBoardStyle::HalfWidth) {
-        return std::string(moverIsBlack ? " B:" : " W:") + std::to_string(n) + " Move " + column +
-               "-" + row + " Captured Black:" + black + " White:" + white;
+        return std::string(mover == Colour::Black ? " B:" : " W:") + std::to_string(n) + " Move " +
+               column + "-" + row + " Captured Black:" + black + " White:" + white;
     }
     if (style == TextBoardStyle::Proportional) {
         column = AsciiLower(column);
     }
-    return std::string(moverIsBlack ? "黒" : "白") + std::to_string(n) + "手" + column + "-" + row +
+    return std::string(ColourName(mover)) + std::to_string(n) + "手" + column + "-" + row +
            "まで　ハマ　黒" + black + "目　白" + white + "目";
 }
 

@@ -28,7 +28,7 @@ std::string ParsedDiagram(const ParsedTextBoard& parsed, int size) {
     std::vector<std::string> rows(static_cast<size_t>(size), std::string(size, '.'));
     for (const TextBoardStone& stone : parsed.stones) {
         rows[static_cast<size_t>(stone.point.y - 1)][static_cast<size_t>(stone.point.x - 1)] =
-            stone.black ? 'X' : 'O';
+            stone.colour == Colour::Black ? 'X' : 'O';
     }
     std::string text;
     for (const std::string& row : rows) {
@@ -166,7 +166,8 @@ TEST(TextBoardParse, CornerCutFromTheLowerRightFindsItsPlaceByTheEdges) {
                                                       "┴┴┴┴┘　",
                                                   }),
                                                   19);
-    const std::vector<TextBoardStone> expected = {{{17, 17}, true}, {{16, 18}, false}};
+    const std::vector<TextBoardStone> expected = {{{17, 17}, Colour::Black},
+                                                  {{16, 18}, Colour::White}};
     EXPECT_EQ(parsed.stones, expected);
 }
 
@@ -184,7 +185,7 @@ TEST(TextBoardParse, OnlyCharactersOfTheSameCp932ByteCountAsTheSameSymbol) {
 
 TEST(TextBoardParse, CornerCutFromTheUpperLeftFindsItsPlaceByTheEdges) {
     const ParsedTextBoard parsed = ParseTextBoard(Lines({"┌┬┬┬", "├┼●┼", "├○┼┼", "├┼┼┼"}), 19);
-    const std::vector<TextBoardStone> expected = {{{3, 2}, true}, {{2, 3}, false}};
+    const std::vector<TextBoardStone> expected = {{{3, 2}, Colour::Black}, {{2, 3}, Colour::White}};
     EXPECT_EQ(parsed.stones, expected);
 }
 
@@ -195,13 +196,14 @@ TEST(TextBoardParse, SectionFromTheMiddleIsPlacedByItsRowLabelAndCoordinateRow) 
                                                       "05┼○┼┼",
                                                   }),
                                                   19);
-    const std::vector<TextBoardStone> expected = {{{6, 4}, true}, {{5, 5}, false}};
+    const std::vector<TextBoardStone> expected = {{{6, 4}, Colour::Black}, {{5, 5}, Colour::White}};
     EXPECT_EQ(parsed.stones, expected);
 }
 
 TEST(TextBoardParse, SectionWithoutLabelsIsCentred) {
     const ParsedTextBoard parsed = ParseTextBoard(Lines({"┼┼●┼", "┼○┼┼", "┼┼┼┼"}), 19);
-    const std::vector<TextBoardStone> expected = {{{10, 8}, true}, {{9, 9}, false}};
+    const std::vector<TextBoardStone> expected = {{{10, 8}, Colour::Black},
+                                                  {{9, 9}, Colour::White}};
     EXPECT_EQ(parsed.stones, expected);
 }
 

@@ -96,11 +96,8 @@ void clockLinkedModeOff(ClockTimerState& timer) {
 }
 
 void clockTick(const GameState& game, GameClocks& clocks) {
-    if (ColourOfMove(game, game.currentMove) == Colour::Black) {
-        clocks.whiteSeconds -= 1;
-    } else {
-        clocks.blackSeconds -= 1;
-    }
+    // The clock of the player to move runs.
+    clocks.of(OtherColour(ColourOfMove(game, game.currentMove))) -= 1;
 }
 
 int replayIntervalMs(int speed) {

@@ -26,6 +26,7 @@ std::string clockStartText(std::string_view timeText);
 struct GameClocks {
     long long blackSeconds = 30 * 60;
     long long whiteSeconds = 30 * 60;
+    long long& of(Colour colour) { return colour == Colour::Black ? blackSeconds : whiteSeconds; }
 };
 
 // The clock timer of the main window: ticks only while enabled with a non-zero interval.

@@ -46,8 +46,7 @@ int sizeFromText(std::string_view text) {
 NewGameForm::NewGameForm() : handicapItems(kAllHandicaps) {}
 
 std::string NewGameForm::caption(Colour side) const {
-    const bool down = side == Colour::Black ? blackDown : whiteDown;
-    return std::string(down ? "私" : "　") + (side == Colour::Black ? "黒番" : "白番");
+    return std::string(down(side) ? "私" : "　") + (side == Colour::Black ? "黒番" : "白番");
 }
 
 void NewGameForm::open(const std::string& file, const PlayerPanel& list, bool realTimeMode,
@@ -74,29 +73,27 @@ std::optional<std::string> NewGameForm::confirm() {
     return memory.save(memoryFile);
 }
 
-void NewGameForm::setColourButton(Colour side, bool down) {
-    std::string& name = side == Colour::Black ? blackName : whiteName;
-    std::string& id = side == Colour::Black ? blackId : whiteId;
-    if (down) {
+void NewGameForm::setColourButton(Colour side, bool pressed) {
+    if (pressed) {
         blackDown = side == Colour::Black;
         whiteDown = side == Colour::White;
-        name = myName;
-        id = myId;
+        name(side) = myName;
+        id(side) = myId;
     } else {
-        (side == Colour::Black ? blackDown : whiteDown) = false;
-        name.clear();
-        id.clear();
+        down(side) = false;
+        name(side).clear();
+        id(side).clear();
     }
 }
 
 void NewGameForm::playerChanged(Colour side, const std::string& text) {
-    (side == Colour::Black ? blackName : whiteName) = text;
+    name(side) = text;
     if (const std::optional<RememberedHandicap> remembered = memory.lookup(text)) {
         handicapText = remembered->handicap;
         komiText = remembered->komi;
     }
-    if (const std::string* id = idOfItem(players, text)) {
-        (side == Colour::Black ? blackId : whiteId) = *id;
+    if (const std::string* itemId = idOfItem(players, text)) {
+        id(side) = *itemId;
     }
 }
 

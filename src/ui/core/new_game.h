@@ -36,7 +36,7 @@ class NewGameForm {
     std::optional<std::string> confirm();
 
     // A colour button went down or up.
-    void setColourButton(Colour side, bool down);
+    void setColourButton(Colour side, bool pressed);
     // A player box's text was chosen or typed.
     void playerChanged(Colour side, const std::string& text);
     void sizeChanged(const std::string& text);
@@ -53,6 +53,14 @@ class NewGameForm {
 
     bool blackDown = false, whiteDown = false;
     std::string blackName, blackId, whiteName, whiteId;
+    bool& down(Colour side) { return side == Colour::Black ? blackDown : whiteDown; }
+    bool down(Colour side) const { return side == Colour::Black ? blackDown : whiteDown; }
+    std::string& name(Colour side) { return side == Colour::Black ? blackName : whiteName; }
+    const std::string& name(Colour side) const {
+        return side == Colour::Black ? blackName : whiteName;
+    }
+    std::string& id(Colour side) { return side == Colour::Black ? blackId : whiteId; }
+    const std::string& id(Colour side) const { return side == Colour::Black ? blackId : whiteId; }
     std::string sizeText = "19路";
     std::vector<std::string> handicapItems;
     std::string handicapText = "0";

@@ -129,24 +129,17 @@ void TShinkiForm::buildGameBoxes() {
 }
 
 void TShinkiForm::connectPlayerRows() {
-    connect(blackButton, &QPushButton::toggled, this,
-            [this](bool down) { colourToggled(Colour::Black, down); });
-    connect(whiteButton, &QPushButton::toggled, this,
-            [this](bool down) { colourToggled(Colour::White, down); });
-    connect(blackPlayer, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { playerEdited(Colour::Black, text); });
-    connect(whitePlayer, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { playerEdited(Colour::White, text); });
-    connect(blackId, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_form) {
-            m_form->blackId = s(text);
-        }
-    });
-    connect(whiteId, &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (m_form) {
-            m_form->whiteId = s(text);
-        }
-    });
+    for (const Colour side : {Colour::Black, Colour::White}) {
+        connect(colourButton(side), &QPushButton::toggled, this,
+                [this, side](bool down) { colourToggled(side, down); });
+        connect(playerBox(side), &QComboBox::currentTextChanged, this,
+                [this, side](const QString& text) { playerEdited(side, text); });
+        connect(idBox(side), &QLineEdit::textEdited, this, [this, side](const QString& text) {
+            if (m_form) {
+                m_form->id(side) = s(text);
+            }
+        });
+    }
 }
 
 void TShinkiForm::connectGameBoxes() {
@@ -213,26 +206,25 @@ void TShinkiForm::showForm() {
     }
     m_showing = true;
     const NewGameForm& form = *m_form;
-    {
-        const QSignalBlocker b1(blackButton), b2(whiteButton);
-        blackButton->setChecked(form.blackDown);
-        whiteButton->setChecked(form.whiteDown);
-    }
-    blackButton->setText(q(form.caption(Colour::Black)));
-    whiteButton->setText(q(form.caption(Colour::White)));
-    styleColourButton(blackButton, form.blackDown);
-    styleColourButton(whiteButton, form.whiteDown);
-    for (QComboBox* box : {blackPlayer, whitePlayer}) {
+    for (const Colour side : {Colour::Black, Colour::White}) {
+        QPushButton* button = colourButton(side);
+        {
+            const QSignalBlocker quiet(button);
+            button->setChecked(form.down(side));
+        }
+        button->setText(q(form.caption(side)));
+        styleColourButton(button, form.down(side));
+
+        QComboBox* box = playerBox(side);
         const QSignalBlocker blocker(box);
         const QStringList names = items(form.players.names);
         if (comboItems(box) != names) {
             box->clear();
             box->addItems(names);
         }
-        setLineText(box->lineEdit(), box == blackPlayer ? form.blackName : form.whiteName);
+        setLineText(box->lineEdit(), form.name(side));
+        setLineText(idBox(side), form.id(side));
     }
-    setLineText(blackId, form.blackId);
-    setLineText(whiteId, form.whiteId);
     {
         const QSignalBlocker b1(sizeBox), b2(handicapBox), b3(komiBox), b4(timeBox), b5(kindBox);
         setComboText(sizeBox, form.sizeText);

@@ -42,6 +42,13 @@ class TShinkiForm : public QDialog {
     void attach(NewGameForm& form);
 
   private:
+    QPushButton* colourButton(Colour side) const {
+        return side == Colour::Black ? blackButton : whiteButton;
+    }
+    QComboBox* playerBox(Colour side) const {
+        return side == Colour::Black ? blackPlayer : whitePlayer;
+    }
+    QLineEdit* idBox(Colour side) const { return side == Colour::Black ? blackId : whiteId; }
     void buildPlayerRows();
     void buildGameBoxes();
     void connectPlayerRows();

@@ -178,8 +178,7 @@ void LinkCommands::sendToLink(const std::string& word, const std::string& value)
 
 void LinkCommands::sendMoveMessage(int move) {
     InfoPanel* info = m_window.sidePanel()->info();
-    const QString clock =
-        (ColourOfMove(m_game, move) == Colour::Black ? info->blackClock : info->whiteClock)->text();
+    const QString clock = info->clock(ColourOfMove(m_game, move))->text();
     sendToLink("Data", MoveMessageText(m_game, move, s(info->resultBox->message()), s(clock)));
 }
 

@@ -162,9 +162,9 @@ class TGoban : public QMainWindow, private DocumentListener {
     void recountAfterCommand();
     void toggleNumbers();
     void showResultAgain();
-    void playerChosen(bool black, int index);
-    void playerTyped(bool black);
-    void colourButtonPressed(bool black);
+    void playerChosen(Colour colour, int index);
+    void playerTyped(Colour colour);
+    void colourButtonPressed(Colour colour);
     void refreshPlayerPanel();
     // The game's texts in the side panel and the move display: the one place that shows them at
     // start-up, for a new game and for a record read.

@@ -184,17 +184,15 @@ void TGoban::connectSidePanel() {
     connect(info->resultBox, &ResultBox::clicked, this, [this] { showResultAgain(); });
     connect(info->komi, &QLineEdit::textChanged, this,
             [this](const QString& text) { SetKomiText(m_game, text.toStdString()); });
-    connect(info->black.players, &QComboBox::activated, this,
-            [this](int index) { playerChosen(true, index); });
-    connect(info->white.players, &QComboBox::activated, this,
-            [this](int index) { playerChosen(false, index); });
-    connect(info->black.players->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { playerTyped(true); });
-    connect(info->white.players->lineEdit(), &QLineEdit::editingFinished, this,
-            [this] { playerTyped(false); });
-    connect(info->black.colour, &QPushButton::clicked, this, [this] { colourButtonPressed(true); });
-    connect(info->white.colour, &QPushButton::clicked, this,
-            [this] { colourButtonPressed(false); });
+    for (const Colour colour : {Colour::Black, Colour::White}) {
+        const PlayerRow& row = info->player(colour);
+        connect(row.players, &QComboBox::activated, this,
+                [this, colour](int index) { playerChosen(colour, index); });
+        connect(row.players->lineEdit(), &QLineEdit::editingFinished, this,
+                [this, colour] { playerTyped(colour); });
+        connect(row.colour, &QPushButton::clicked, this,
+                [this, colour] { colourButtonPressed(colour); });
+    }
     NotePanel* notes = m_side->notes();
     connect(notes, &NotePanel::commentOpened, m_board, [this] { m_board->repaintBoard(); });
 }
@@ -300,30 +298,30 @@ void TGoban::toggleNumbers() {
     m_board->redraw();
 }
 
-void TGoban::playerChosen(bool black, int index) {
-    const PlayerRow& row = black ? m_side->info()->black : m_side->info()->white;
-    const std::string text = row.players->itemText(index).toStdString();
-    SelectPlayer(m_game, m_players, black ? Colour::Black : Colour::White, text, index);
+void TGoban::playerChosen(Colour colour, int index) {
+    const std::string text = m_side->info()->player(colour).players->itemText(index).toStdString();
+    SelectPlayer(m_game, m_players, colour, text, index);
     refreshPlayerPanel();
     focusMoveLabel();
 }
 
 // A name typed into a player box chooses that player once confirmed (Enter or leaving the box),
 // as an item does: "Game", which is no item, is chosen this way.
-void TGoban::playerTyped(bool black) {
-    const PlayerRow& row = black ? m_side->info()->black : m_side->info()->white;
+void TGoban::playerTyped(Colour colour) {
+    const PlayerRow& row = m_side->info()->player(colour);
     const QString text = row.players->currentText();
-    if (text.toStdString() == (black ? m_players.blackNameBox : m_players.whiteNameBox)) {
+    const std::string& shown =
+        colour == Colour::Black ? m_players.blackNameBox : m_players.whiteNameBox;
+    if (text.toStdString() == shown) {
         return;
     }
-    SelectPlayer(m_game, m_players, black ? Colour::Black : Colour::White, text.toStdString(),
-                 row.players->findText(text));
+    SelectPlayer(m_game, m_players, colour, text.toStdString(), row.players->findText(text));
     refreshPlayerPanel();
     focusMoveLabel();
 }
 
-void TGoban::colourButtonPressed(bool black) {
-    PressColourButton(m_game, m_players, black ? Colour::Black : Colour::White);
+void TGoban::colourButtonPressed(Colour colour) {
+    PressColourButton(m_game, m_players, colour);
     refreshPlayerPanel();
 }
 

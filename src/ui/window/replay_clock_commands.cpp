@@ -84,14 +84,15 @@ void ReplayClockCommands::setClocks(long long seconds) {
 }
 
 void ReplayClockCommands::setClock(Colour colour, long long seconds) {
-    (colour == Colour::Black ? m_clocks.blackSeconds : m_clocks.whiteSeconds) = seconds;
+    m_clocks.of(colour) = seconds;
     showClocks();
 }
 
 void ReplayClockCommands::showClocks() {
     InfoPanel* info = m_window.sidePanel()->info();
-    info->blackClock->setText(q(ClockText(m_clocks.blackSeconds)));
-    info->whiteClock->setText(q(ClockText(m_clocks.whiteSeconds)));
+    for (const Colour colour : {Colour::Black, Colour::White}) {
+        info->clock(colour)->setText(q(ClockText(m_clocks.of(colour))));
+    }
 }
 
 void ReplayClockCommands::clockTick() {

@@ -77,16 +77,13 @@ void InfoPanel::buildPlayerRows() {
         makePlayerRow(QStringLiteral("黒番"), QStringLiteral("まね碁くんとAuto機能が入ってます。"));
     white = makePlayerRow(QStringLiteral("白番"), QStringLiteral("Auto機能が入ってます。"));
     // At most one colour button is down; both may be up.
-    connect(black.colour, &QPushButton::toggled, this, [this](bool down) {
-        if (down) {
-            white.colour->setChecked(false);
-        }
-    });
-    connect(white.colour, &QPushButton::toggled, this, [this](bool down) {
-        if (down) {
-            black.colour->setChecked(false);
-        }
-    });
+    for (const Colour colour : {Colour::Black, Colour::White}) {
+        connect(player(colour).colour, &QPushButton::toggled, this, [this, colour](bool down) {
+            if (down) {
+                player(OtherColour(colour)).colour->setChecked(false);
+            }
+        });
+    }
 }
 
 // Board size and handicap in one row, and the komi box the user may type in.

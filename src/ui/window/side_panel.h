@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 
+#include "engine/game_state.h"
 #include "ui/window/result_box.h"
 
 namespace kestrow {
@@ -59,6 +60,11 @@ class InfoPanel : public QFrame {
     QScrollBar* speed = nullptr;
     QLabel* fastLabel = nullptr;
     QLabel* slowLabel = nullptr;
+
+    PlayerRow& player(Colour colour) { return colour == Colour::Black ? black : white; }
+    QLineEdit* clock(Colour colour) const {
+        return colour == Colour::Black ? blackClock : whiteClock;
+    }
 
     // Shows or hides the replay controls together.
     void showReplayControls(bool visible);

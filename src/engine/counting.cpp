@@ -174,13 +174,6 @@ Territory CountTerritory(const GameState& game) {
     return territory;
 }
 
-int TerritoryOf(const GameState& game, Point p) {
-    if (!game.onBoard(p.x, p.y) || game.countBoard[p.x][p.y] != kEmpty) {
-        return -1;
-    }
-    return CountTerritory(game).owner[p.x][p.y];
-}
-
 void Count(GameState& game, CountingState& counting) {
     if (!game.countingMode) {
         return;

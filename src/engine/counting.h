@@ -49,8 +49,6 @@ struct Territory {
     int points[3] = {0, 0, 0};  // points[1], points[2]: territory of code 1 and of code 2
 };
 Territory CountTerritory(const GameState& game);
-// Territory of one empty point of countBoard (0..3 as above).
-int TerritoryOf(const GameState& game, Point p);
 
 // Recounts, sets boardResult and shows the result through the events. The painting of the
 // overlay reads CountTerritory itself and need not call this. Nothing while counting is off.

@@ -74,7 +74,6 @@ TEST_F(CountingTest, TerritoryPrisonersAndDeadStonesInBothCodeOrders) {
         EXPECT_EQ(territory.points[BlackCode(game)], 20);
         EXPECT_EQ(territory.points[WhiteCode(game)], 18);
         EXPECT_EQ(territory.owner[5][5], 3) << "the dame between both walls counts for nobody";
-        EXPECT_EQ(TerritoryOf(game, {5, 5}), 3);
         EXPECT_EQ(territory.owner[3][5], -1);
         EXPECT_EQ(game.boardResult, 6);
         EXPECT_EQ(events.lastResult(), "盤面黒6目勝ち");

@@ -2,7 +2,6 @@
 
 #include "engine/navigation.h"
 #include "engine/orientation.h"
-#include "records/record_text.h"
 #include "text/forms.h"
 
 namespace kestrow::tool {
@@ -54,11 +53,6 @@ int BadInput(Output& output, const std::string& message) {
 int UsageError(Output& output, const std::string& message) {
     output.err = message + "\n";
     return kExitUsage;
-}
-
-int WriteLinesFile(const std::string& path, const std::vector<std::string>& lines, Output& output) {
-    const RecordResult written = WriteRecordFile(path, lines);
-    return written.ok() ? kExitOk : BadInput(output, written.error);
 }
 
 std::optional<int> ParseNumber(const std::string& text) {

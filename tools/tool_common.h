@@ -47,10 +47,6 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& raw,
 int BadInput(Output& output, const std::string& message);
 int UsageError(Output& output, const std::string& message);
 
-// Writes lines to a file as a record file is written (CP932, CR LF, atomically): kExitOk, or
-// kExitBadInput with the one-line message.
-int WriteLinesFile(const std::string& path, const std::vector<std::string>& lines, Output& output);
-
 // A whole decimal number (digits with at most a leading "-"), or nullopt.
 std::optional<int> ParseNumber(const std::string& text);
 

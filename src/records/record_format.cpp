@@ -11,19 +11,6 @@ const RecordFormatEntry& RecordFormatEntryOf(RecordFormat format) {
     return kRecordFormats[0];
 }
 
-std::optional<RecordFormat> RecordFormatFromName(std::string_view name) {
-    for (const RecordFormatEntry& entry : kRecordFormats) {
-        if (entry.name == name) {
-            return entry.format;
-        }
-    }
-    return std::nullopt;
-}
-
-std::string_view RecordFormatName(RecordFormat format) {
-    return RecordFormatEntryOf(format).name;
-}
-
 std::string RecordExtension(std::string_view path) {
     const size_t slash = path.find_last_of('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);

@@ -1,5 +1,5 @@
-// The record formats: each one's name, file extension and save-dialog file type in one table,
-// and finding a format by its name or by a file's extension.
+// The record formats: each one's file extension and save-dialog file type in one table, and
+// finding a format by a file's extension.
 #pragma once
 
 #include <optional>
@@ -16,22 +16,17 @@ constexpr int kSaveTypeSgf = 2;
 
 struct RecordFormatEntry {
     RecordFormat format;
-    std::string_view name;       // as the user and the link name it
     std::string_view extension;  // upper case; empty for a format kept in no file of its own
     int saveType;                // 0 for a format the save dialog does not offer
 };
 
 inline constexpr RecordFormatEntry kRecordFormats[] = {
-    {RecordFormat::Ig1, "IG1", ".IG1", kSaveTypeIg1},
-    {RecordFormat::Sgf, "SGF", ".SGF", kSaveTypeSgf},
-    {RecordFormat::Okame, "傍目", "", 0},
+    {RecordFormat::Ig1, ".IG1", kSaveTypeIg1},
+    {RecordFormat::Sgf, ".SGF", kSaveTypeSgf},
+    {RecordFormat::Okame, "", 0},
 };
 
 const RecordFormatEntry& RecordFormatEntryOf(RecordFormat format);
-
-// "IG1", "SGF" or "傍目".
-std::optional<RecordFormat> RecordFormatFromName(std::string_view name);
-std::string_view RecordFormatName(RecordFormat format);
 
 // The extension of a path's file name, from its last "." on, with ASCII a-z turned into A-Z
 // (".IG1"); empty when the file name has no ".".

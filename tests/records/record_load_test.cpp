@@ -267,23 +267,19 @@ TEST(RecordExtension, IsTakenFromTheFileNameAndUpperCased) {
     EXPECT_EQ(RecordExtension("game.tar.Sgf"), ".SGF");
     EXPECT_EQ(RecordFormatOfPath("x.SgF"), RecordFormat::Sgf);
     EXPECT_EQ(RecordFormatOfPath("x.txt"), std::nullopt);
-    EXPECT_EQ(RecordFormatFromName("傍目"), RecordFormat::Okame);
-    EXPECT_EQ(RecordFormatName(RecordFormat::Ig1), "IG1");
 }
 
-// Each format's name, extension and save type lead back to it, so no two entries clash.
-TEST(RecordFormats, EveryFormatIsFoundByItsNameExtensionAndSaveType) {
+// Each format's extension and save type lead back to it, so no two entries clash.
+TEST(RecordFormats, EveryFormatIsFoundByItsExtensionAndSaveType) {
     for (const RecordFormatEntry& entry : kRecordFormats) {
-        const std::string name(entry.name);
-        EXPECT_EQ(RecordFormatFromName(entry.name), entry.format) << name;
-        EXPECT_EQ(RecordFormatName(entry.format), entry.name) << name;
         if (entry.extension.empty()) {
             continue;
         }
+        const std::string extension(entry.extension);
         const std::string saved = WithSaveTypeExtension("/d/game.txt", entry.saveType);
-        EXPECT_EQ(RecordExtension(saved), entry.extension) << name;
-        EXPECT_EQ(RecordFormatOfPath(saved), entry.format) << name;
-        EXPECT_EQ(SaveTypeOfTitle(saved, 0), entry.saveType) << name;
+        EXPECT_EQ(RecordExtension(saved), entry.extension) << extension;
+        EXPECT_EQ(RecordFormatOfPath(saved), entry.format) << extension;
+        EXPECT_EQ(SaveTypeOfTitle(saved, 0), entry.saveType) << extension;
     }
 }
 

@@ -59,7 +59,6 @@ class TMemoComp : public QMainWindow {
     MemoTextArea* textArea() const { return m_text; }
     SendPanel* sendPanel() const { return m_send; }
     LineWidthPanel* lineWidthPanel() const { return m_lineWidth; }
-    NamingPanel* namingPanel() const { return m_naming; }
     QLabel* caretLabel() const { return m_caret; }
     const MemoMenus& menus() const { return m_menus; }
 

@@ -148,11 +148,8 @@ bool startNewGame(GameState& game, const NewGameForm& form, PlayerPanel& players
     game.whiteName = form.whiteName;
     game.whiteId = form.whiteId;
     host.showPlayerNames(game.blackName, game.whiteName);
-    bool listChanged = AddPlayerName(players, game.blackName, game.blackId);
-    listChanged = AddPlayerName(players, game.whiteName, game.whiteId) || listChanged;
-    if (listChanged) {
-        host.playerListChanged();
-    }
+    AddPlayerName(players, game.blackName, game.blackId);
+    AddPlayerName(players, game.whiteName, game.whiteId);
 
     // The user's side.
     const std::optional<Colour> user = UserColourIn(game, form.myName, form.myId);
@@ -186,7 +183,6 @@ bool startNewGame(GameState& game, const NewGameForm& form, PlayerPanel& players
     host.boardStonesChanged();
 
     game.settings.textBoardStyle = 0;
-    host.resetTextBoardStyle();
 
     // The kind of game and the players' roles.
     host.setRealTimeMode(form.gameKind == "ＲＴ碁");

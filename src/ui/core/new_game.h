@@ -88,7 +88,6 @@ class NewGameHost {
     // Shows the dialog modally; true when confirmed.
     virtual bool runNewGameDialog(NewGameForm& form) = 0;
     virtual void showPlayerNames(const std::string& /*black*/, const std::string& /*white*/) {}
-    virtual void playerListChanged() {}
     // The colour the user plays, none when neither player is theirs.
     virtual void setUserColour(std::optional<Colour> /*user*/) {}
     virtual void setClocks(long long /*seconds*/) {}
@@ -96,7 +95,6 @@ class NewGameHost {
     virtual void setUntitledCaption() {}
     // The stone colours follow who moves first; the board is redrawn.
     virtual void boardStonesChanged() {}
-    virtual void resetTextBoardStyle() {}
     virtual void setRealTimeMode(bool /*on*/) {}
     virtual void setCorrespondenceMode(bool /*on*/) {}
     // Arranges my and your names by the marked side (and examines the new players).

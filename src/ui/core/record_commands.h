@@ -115,7 +115,6 @@ class RecordFileCommands {
 
     RecordText& recordText() { return m_text; }
     const std::string& currentFolder() const { return m_currentFolder; }
-    void setCurrentFolder(const std::string& folder) { m_currentFolder = folder; }
 
   private:
     bool saveRecordTo(const std::string& restorePath);

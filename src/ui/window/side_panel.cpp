@@ -177,7 +177,6 @@ void InfoPanel::placeControls(int position) {
 }
 
 void InfoPanel::showReplayControls(bool visible) {
-    m_replayShown = visible;
     for (QWidget* w :
          std::initializer_list<QWidget*>{replayStart, speedLabel, speed, fastLabel, slowLabel}) {
         w->setVisible(visible);

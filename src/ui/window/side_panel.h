@@ -68,7 +68,6 @@ class InfoPanel : public QFrame {
 
     // Shows or hides the replay controls together.
     void showReplayControls(bool visible);
-    bool replayControlsShown() const { return m_replayShown; }
 
   signals:
     void doubleClicked();
@@ -82,7 +81,6 @@ class InfoPanel : public QFrame {
     void buildCountsAndClocks();
     void buildReplayControls();
     PlayerRow makePlayerRow(const QString& caption, const QString& playersHint);
-    bool m_replayShown = false;
 };
 
 class NotePanel : public QFrame {

@@ -18,8 +18,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Scratch folders go under this build's KESTROW_HOME, so that test runs of other build trees on
+// the same machine never share them.
+fs::path scratchRoot() {
+    const char* home = std::getenv("KESTROW_HOME");
+    return home ? fs::path(home) : fs::temp_directory_path();
+}
+
 fs::path freshFolder(const std::string& name) {
-    const fs::path dir = fs::temp_directory_path() / ("kestrow_newgame_" + name);
+    const fs::path dir = scratchRoot() / ("kestrow_newgame_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

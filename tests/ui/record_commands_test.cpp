@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -96,10 +97,17 @@ class TruncationAnswer : public GameEvents {
     std::vector<std::string> asked;
 };
 
+// Scratch folders go under this build's KESTROW_HOME, so that test runs of other build trees on
+// the same machine never share them.
+fs::path scratchRoot() {
+    const char* home = std::getenv("KESTROW_HOME");
+    return home ? fs::path(home) : fs::temp_directory_path();
+}
+
 class RecordCommandsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        m_dir = fs::temp_directory_path() /
+        m_dir = scratchRoot() /
                 ("kestrow_records_" +
                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(m_dir);

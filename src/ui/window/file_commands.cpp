@@ -212,8 +212,6 @@ void FileCommands::endPlayModes() {
 void FileCommands::gameLoaded() {
     const GameState& game = m_window.game();
     PlayerPanel& players = m_window.players();
-    players.blackNameBox = game.blackName;
-    players.whiteNameBox = game.whiteName;
     AddPlayerName(players, game.blackName, game.blackId);
     AddPlayerName(players, game.whiteName, game.whiteId);
     m_window.refreshFromGame();

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <algorithm>
+#include <tuple>
 
 #include "engine/navigation.h"
 #include "engine/orientation.h"
@@ -327,9 +328,10 @@ void TGoban::colourButtonPressed(Colour colour) {
 
 void TGoban::refreshPlayerPanel() {
     InfoPanel* info = m_side->info();
-    const std::pair<PlayerRow*, const std::string*> rows[] = {
-        {&info->black, &m_players.blackNameBox}, {&info->white, &m_players.whiteNameBox}};
-    for (const auto& [row, name] : rows) {
+    const std::tuple<PlayerRow*, const std::string*, bool> rows[] = {
+        {&info->black, &m_players.blackNameBox, m_players.blackPressed},
+        {&info->white, &m_players.whiteNameBox, m_players.whitePressed}};
+    for (const auto& [row, name, pressed] : rows) {
         QStringList items;
         for (const std::string& item : m_players.names) {
             items.append(QString::fromStdString(item));
@@ -346,11 +348,9 @@ void TGoban::refreshPlayerPanel() {
             row->players->setCurrentIndex(row->players->findText(shown));
         }
         row->name->setText(QString::fromStdString(*name));
+        const QSignalBlocker quiet(row->colour);
+        row->colour->setChecked(pressed);
     }
-    const QSignalBlocker quietBlack(info->black.colour);
-    const QSignalBlocker quietWhite(info->white.colour);
-    info->black.colour->setChecked(m_players.blackPressed);
-    info->white.colour->setChecked(m_players.whitePressed);
 }
 
 bool TGoban::isOwnMenu(const QWidget* menu) const {

@@ -260,14 +260,18 @@ class LinkWindowTest : public QObject {
         QCOMPARE(m_boxes->texts.value(0), QStringLiteral("'el' は整数ではありません"));
     }
 
-    void engineTurnHandsThePositionToGame1() {
-        QProcess engine;
-        engine.start(QStringLiteral(KESTROW_POKE_PATH), {"serve", "GAME1", "--raw"});
-        QVERIFY(engine.waitForReadyRead(5000));
-        QVERIFY(engine.readLine().startsWith("== serving"));
-        m_game->externalPlayer = true;
-        m_game->externalColour = Colour::White;
-        QVERIFY(PlayLocalMove(*m_game, RecordToView(*m_game, {4, 16})));
+    // `kestrow-poke serve GAME1 --raw`, serving.
+    static std::unique_ptr<QProcess> startEngine() {
+        auto engine = std::make_unique<QProcess>();
+        engine->start(QStringLiteral(KESTROW_POKE_PATH), {"serve", "GAME1", "--raw"});
+        if (!engine->waitForReadyRead(5000) || !engine->readLine().startsWith("== serving")) {
+            return nullptr;
+        }
+        return engine;
+    }
+
+    // The hand-off the engine received, as `serve --raw` prints it.
+    static QByteArray handOffTo(QProcess& engine) {
         QByteArray handOff;
         QElapsedTimer timer;
         timer.start();
@@ -280,14 +284,42 @@ class LinkWindowTest : public QObject {
             engine.waitForReadyRead(10);
             handOff += engine.readAll();
         }
+        return handOff;
+    }
+
+    void engineTurnHandsThePositionToGame1() {
+        const std::unique_ptr<QProcess> engine = startEngine();
+        QVERIFY(engine);
+        m_game->externalPlayer = true;
+        m_game->externalColour = Colour::White;
+        QVERIFY(PlayLocalMove(*m_game, RecordToView(*m_game, {4, 16})));
+        const QByteArray handOff = handOffTo(*engine);
         // m, the ko point, the size and the engine's colour, then the text board.
         QVERIFY2(handOff.contains("\n1\\r\\n\\r\\n19\\r\\n\\x94\\x92\\r\\n"), handOff.constData());
         // The engine's answer closes its conversation and is played as the next move.
         pokeWindow({"Q04", "1"});
         QCOMPARE(m_game->currentMove, 2);
-        engine.terminate();
-        QVERIFY(engine.waitForFinished(5000));
-        QVERIFY(engine.readAll().contains("== close"));
+        engine->terminate();
+        QVERIFY(engine->waitForFinished(5000));
+        QVERIFY(engine->readAll().contains("== close"));
+    }
+
+    // The board-mail title tick takes the header's first line out of the text board at once,
+    // in the hand-off as in the text board command.
+    void handOffFollowsTheBoardMailTitleTick() {
+        const std::unique_ptr<QProcess> engine = startEngine();
+        QVERIFY(engine);
+        m_game->settings.headerLines = {"Kisei"};
+        m_window->menus().n23->trigger();
+        QVERIFY(m_window->menus().n23->isChecked());
+        m_game->externalPlayer = true;
+        m_game->externalColour = Colour::White;
+        QVERIFY(PlayLocalMove(*m_game, RecordToView(*m_game, {4, 16})));
+        const QByteArray handOff = handOffTo(*engine);
+        QVERIFY2(handOff.contains("19\\r\\n"), handOff.constData());
+        QVERIFY2(!handOff.contains("Kisei"), handOff.constData());
+        engine->terminate();
+        QVERIFY(engine->waitForFinished(5000));
     }
 
     void givingA250MoveRecordSendsThreeChunks() {

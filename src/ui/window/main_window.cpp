@@ -115,6 +115,9 @@ void TGoban::startUp() {
         m_side->notes()->comment->show();
     }
     m_menus.n23->setChecked(m_settings.n23);
+    // The settings hold the tick, so that the text board, the reports and the engine's hand-off
+    // all read the one the user sees.
+    connect(m_menus.n23, &QAction::toggled, this, [this](bool on) { m_settings.n23 = on; });
 
     // No link game at start; the players' lists hold the two computer players.
     m_game.linkedGame = false;
@@ -330,7 +333,6 @@ void TGoban::storeLayoutInSettings() {
         m_settings.barVisible[k] = !m_bars.all()[k]->isHidden();
     }
     ReadToolBarPlaces(*this, m_bars, m_settings.barTop, m_settings.barLeft);
-    m_settings.n23 = m_menus.n23->isChecked();
 }
 
 void TGoban::closeEvent(QCloseEvent* event) {

@@ -41,8 +41,7 @@ void MemoCommands::openEditor(const std::vector<std::string>& lines,
 
 void MemoCommands::textBoardToEditor() {
     const Settings& settings = m_window.settings();
-    const TextBoardOptions options{settings.textBoardStyle, settings.opt2,
-                                   m_window.menus().n23->isChecked()};
+    const TextBoardOptions options{settings.textBoardStyle, settings.opt2, settings.n23};
     const RenderedTextBoard board = RenderTextBoard(m_window.game(), options, RenderMode::Full);
     openEditor(board.lines, *board.editor);
 }
@@ -57,7 +56,7 @@ ReportContext reportContext(TGoban& window) {
     context.minute = now.time().minute();
     context.second = now.time().second();
     context.blackToggleDown = window.sidePanel()->info()->black.colour->isChecked();
-    context.boardMailTitle = window.menus().n23->isChecked();
+    context.boardMailTitle = window.settings().n23;
     return context;
 }
 

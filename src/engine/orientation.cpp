@@ -1,5 +1,7 @@
 #include "engine/orientation.h"
 
+#include <vector>
+
 #include "text/forms.h"
 
 namespace kestrow {
@@ -59,28 +61,35 @@ Point ViewToRecord(const GameState& game, Point view) {
 
 namespace {
 
-// Each step moves the stones as the command from the unturned board would.
+// The command that turns the board from code 0 as each step moves it, in the order of RemapStep.
+constexpr OrientationCommand kStepCommands[] = {
+    OrientationCommand::Right90, OrientationCommand::Turn180, OrientationCommand::Left90,
+    OrientationCommand::MirrorLeftRight, OrientationCommand::MirrorTopBottom};
+
 Point stepTarget(RemapStep step, int x, int y, int boardSize) {
-    int code = 0;
-    switch (step) {
-        case RemapStep::Right90:
-            code = OrientationAfter(0, OrientationCommand::Right90);
-            break;
-        case RemapStep::Turn180:
-            code = OrientationAfter(0, OrientationCommand::Turn180);
-            break;
-        case RemapStep::Left90:
-            code = OrientationAfter(0, OrientationCommand::Left90);
-            break;
-        case RemapStep::MirrorLeftRight:
-            code = OrientationAfter(0, OrientationCommand::MirrorLeftRight);
-            break;
-        case RemapStep::MirrorTopBottom:
-            code = OrientationAfter(0, OrientationCommand::MirrorTopBottom);
-            break;
-    }
-    return RecordToView({x, y}, code, boardSize);
+    const OrientationCommand command = kStepCommands[static_cast<int>(step)];
+    return RecordToView({x, y}, OrientationAfter(0, command), boardSize);
 }
+
+RemapStep stepOf(OrientationCommand command) {
+    int step = 0;
+    while (kStepCommands[step] != command) {
+        ++step;
+    }
+    return static_cast<RemapStep>(step);
+}
+
+// The steps that bring each code back to code 0; codes 3 and 7 take two.
+const std::vector<RemapStep> kRestoreSteps[8] = {
+    {},
+    {RemapStep::MirrorLeftRight},
+    {RemapStep::Left90},
+    {RemapStep::Right90, RemapStep::MirrorTopBottom},
+    {RemapStep::Turn180},
+    {RemapStep::MirrorTopBottom},
+    {RemapStep::Right90},
+    {RemapStep::Right90, RemapStep::MirrorLeftRight},
+};
 
 void remapGrid(Grid& grid, RemapStep step, int boardSize) {
     const Grid copy = grid;
@@ -137,51 +146,12 @@ int OrientationAfter(int code, OrientationCommand command) {
 void ApplyOrientationCommand(GameState& game, OrientationCommand command) {
     const int oldCode = game.orientation;
     game.orientation = OrientationAfter(oldCode, command);
-    switch (command) {
-        case OrientationCommand::Right90:
-            RemapGrids(game, RemapStep::Right90);
-            break;
-        case OrientationCommand::Turn180:
-            RemapGrids(game, RemapStep::Turn180);
-            break;
-        case OrientationCommand::Left90:
-            RemapGrids(game, RemapStep::Left90);
-            break;
-        case OrientationCommand::MirrorLeftRight:
-            RemapGrids(game, RemapStep::MirrorLeftRight);
-            break;
-        case OrientationCommand::MirrorTopBottom:
-            RemapGrids(game, RemapStep::MirrorTopBottom);
-            break;
-        case OrientationCommand::Restore:
-            switch (oldCode) {
-                case 1:
-                    RemapGrids(game, RemapStep::MirrorLeftRight);
-                    break;
-                case 2:
-                    RemapGrids(game, RemapStep::Left90);
-                    break;
-                case 3:
-                    RemapGrids(game, RemapStep::Right90);
-                    RemapGrids(game, RemapStep::MirrorTopBottom);
-                    break;
-                case 4:
-                    RemapGrids(game, RemapStep::Turn180);
-                    break;
-                case 5:
-                    RemapGrids(game, RemapStep::MirrorTopBottom);
-                    break;
-                case 6:
-                    RemapGrids(game, RemapStep::Right90);
-                    break;
-                case 7:
-                    RemapGrids(game, RemapStep::Right90);
-                    RemapGrids(game, RemapStep::MirrorLeftRight);
-                    break;
-                default:
-                    break;
-            }
-            break;
+    if (command != OrientationCommand::Restore) {
+        RemapGrids(game, stepOf(command));
+    } else if (IsOrientationCode(oldCode)) {
+        for (const RemapStep step : kRestoreSteps[oldCode]) {
+            RemapGrids(game, step);
+        }
     }
     game.events->repaintBoard();
 }

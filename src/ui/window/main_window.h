@@ -193,9 +193,8 @@ class TGoban : public QMainWindow, private DocumentListener {
     BoardWidget* m_board = nullptr;
     SidePanel* m_side = nullptr;
     QSplitter* m_splitter = nullptr;
-    QMenu* m_boardMenu = nullptr;
-    QPointer<HelpWindow> m_help;  // made when help is first asked for; goes with a closed dialog //
-                                  // "ﾃｷｽﾄ碁盤をメモ帳＆ClipBoardに" outside the board
+    QMenu* m_boardMenu = nullptr;  // "ﾃｷｽﾄ碁盤をメモ帳＆ClipBoardに" outside the board
+    QPointer<HelpWindow> m_help;  // made when help is first asked for; goes with a closed dialog
     ToolBars m_bars;
     MainMenus m_menus;
 

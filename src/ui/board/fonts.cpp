@@ -1,6 +1,8 @@
 #include "ui/board/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 #include "ui/board/qt_texts.h"
@@ -25,8 +27,31 @@ void SetUpApplicationLook() {
     InstallQtJapaneseTexts();
 }
 
+namespace {
+
+// The first installed of the family and its substitutes. A font asked for by a family that is not
+// installed makes Qt search fontconfig's fallbacks for every face and script it draws, which at
+// start-up cost more than the drawing itself.
+QString InstalledFamily(const QString& family) {
+    static QHash<QString, QString> resolved;
+    if (const auto known = resolved.constFind(family); known != resolved.constEnd()) {
+        return *known;
+    }
+    QString installed = family;
+    for (const QString& candidate : QStringList{family} + QFont::substitutes(family)) {
+        if (QFontDatabase::hasFamily(candidate)) {
+            installed = candidate;
+            break;
+        }
+    }
+    resolved.insert(family, installed);
+    return installed;
+}
+
+}  // namespace
+
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {
-    QFont font(family);
+    QFont font(InstalledFamily(family));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     if (family == kGothic) {

@@ -32,7 +32,7 @@ namespace {
 // The first installed of the family and its substitutes. A font asked for by a family that is not
 // installed makes Qt search fontconfig's fallbacks for every face and script it draws, which at
 // start-up cost more than the drawing itself.
-QString InstalledFamily(const QString& family) {
+QString installedFamily(const QString& family) {
     static QHash<QString, QString> resolved;
     if (const auto known = resolved.constFind(family); known != resolved.constEnd()) {
         return *known;
@@ -51,7 +51,7 @@ QString InstalledFamily(const QString& family) {
 }  // namespace
 
 QFont PixelFont(const QString& family, int pixelSize, bool bold) {
-    QFont font(InstalledFamily(family));
+    QFont font(installedFamily(family));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     if (family == kGothic) {

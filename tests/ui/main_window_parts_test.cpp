@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTest>
 #include <set>
 
@@ -73,6 +74,43 @@ class MainWindowPartsTest : public QObject {
         QVERIFY(countPixels(logo, QRect(130, 3, 55, 14), isBlack) > 20);
         QCOMPARE(countPixels(logo, QRect(130, 20, 55, 20), isBlack), 0);
         QCOMPARE(logo.pixelColor(184, 39).alpha(), 0);
+    }
+
+    // Widened text is the plain text of the same face made heavier in place: more ink, none of it
+    // beyond the plain text's box grown by the stroke.
+    void widenedTextIsHeavierInThePlainTextsPlace() {
+        const QString text = QStringLiteral("Ver1.54 計");
+        const auto draw = [&](bool widened) {
+            QImage image(120, 40, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setFont(PixelFont(kPGothic, 12));
+            p.setPen(Qt::black);
+            if (widened) {
+                DrawWidenedText(p, QPointF(10, 25), text);
+            } else {
+                p.drawText(QPointF(10, 25), text);
+            }
+            return image;
+        };
+        const auto inked = [](const QColor& c) { return c.red() < 128; };
+        const QImage plain = draw(false);
+        const QImage widened = draw(true);
+        const QRect all(0, 0, 120, 40);
+        const int plainInk = countPixels(plain, all, inked);
+        QVERIFY(plainInk > 30);
+        QVERIFY(countPixels(widened, all, inked) > plainInk * 5 / 4);
+        QRect plainBox;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                if (inked(plain.pixelColor(x, y))) {
+                    plainBox |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        const QRect grown = plainBox.adjusted(-2, -2, 2, 2);
+        QCOMPARE(countPixels(widened, all, inked), countPixels(widened, grown, inked));
     }
 
     void everyButtonHasItsOwnPicture() {

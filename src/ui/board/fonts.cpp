@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QPainter>
+#include <QPainterPath>
 #include <QStringList>
 
 #include "ui/board/qt_texts.h"
@@ -58,6 +60,22 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold) {
         font.setStyleHint(QFont::TypeWriter);
     }
     return font;
+}
+
+void DrawWidenedText(QPainter& painter, QPointF origin, const QString& text) {
+    // A stroke of a twelfth of the size widens each stem about as much as the bold face does.
+    constexpr qreal kStrokePerPixel = 1.0 / 12;
+    const QFont& font = painter.font();
+    const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    QPainterPath outline;
+    outline.addText(origin, font, text);
+    painter.save();
+    const QColor colour = painter.pen().color();
+    painter.setPen(
+        QPen(colour, pixelSize * kStrokePerPixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(colour);
+    painter.drawPath(outline);
+    painter.restore();
 }
 
 }  // namespace kestrow

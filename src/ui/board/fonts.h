@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
 #include <QString>
+
+class QPainter;
 
 namespace kestrow {
 
@@ -20,5 +23,10 @@ void SetUpApplicationLook();
 
 // A font of the given family and pixel size.
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
+
+// Draws `text` from the baseline point `origin` in the painter's font and pen colour, made bold by
+// widening the outlines of that (regular) face. The bold CJK face is a second file of 20 MB, and
+// opening it for a few small captions at start-up costs three megabytes of memory and a font load.
+void DrawWidenedText(QPainter& painter, QPointF origin, const QString& text);
 
 }  // namespace kestrow

@@ -46,10 +46,11 @@ QPixmap DrawLogo() {
     p.drawText(8, 4 + ascent, name);
     p.setPen(QColor(0, 0, 0xFF));
     p.drawText(4, 0 + ascent, name);
-    const QFont version = PixelFont(kPGothic, pointsToPixels(9), true);
+    const QFont version = PixelFont(kPGothic, pointsToPixels(9));
     p.setFont(version);
     p.setPen(Qt::black);
-    p.drawText(130, 3 + QFontMetrics(version).ascent(), QStringLiteral("Ver" KESTROW_VERSION));
+    DrawWidenedText(p, QPointF(130, 3 + QFontMetrics(version).ascent()),
+                    QStringLiteral("Ver" KESTROW_VERSION));
     return logo;
 }
 

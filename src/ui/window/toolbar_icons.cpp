@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -64,13 +65,17 @@ void drawTriangle(QPainter& p, QPointF tip, qreal length, qreal halfHeight, bool
     p.drawPolygon(shape);
 }
 
+// A bold caption centred in the box.
 void drawSmallText(QPainter& p, QRectF box, const QString& text, const QColor& colour,
-                   int pixelSize, bool bold = true) {
-    QFont font = PixelFont(kPGothic, pixelSize, bold);
+                   int pixelSize) {
+    QFont font = PixelFont(kPGothic, pixelSize);
     font.setStyleStrategy(QFont::PreferAntialias);
     p.setFont(font);
     p.setPen(colour);
-    p.drawText(box, Qt::AlignCenter, text);
+    const QFontMetricsF metrics(font);
+    const QPointF origin(box.center().x() - metrics.horizontalAdvance(text) / 2,
+                         box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
+    DrawWidenedText(p, origin, text);
 }
 
 void drawArrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& colour) {

@@ -76,21 +76,32 @@ class MainWindowPartsTest : public QObject {
         QCOMPARE(logo.pixelColor(184, 39).alpha(), 0);
     }
 
-    // Widened text is the plain text of the same face made heavier in place: more ink, none of it
-    // beyond the plain text's box grown by the stroke.
+    // Widened text is the plain text of the same face and size made heavier in place: more ink,
+    // none of it beyond the plain text's box grown by the stroke.
+    void widenedTextIsHeavierInThePlainTextsPlace_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("logo") << 12 << int(Qt::AlignLeft | Qt::AlignTop);
+        QTest::newRow("picture caption") << 10 << int(Qt::AlignCenter);
+        QTest::newRow("large") << 20 << int(Qt::AlignCenter);
+    }
+
     void widenedTextIsHeavierInThePlainTextsPlace() {
+        QFETCH(int, size);
+        QFETCH(int, alignment);
         const QString text = QStringLiteral("Ver1.54 計");
         const auto draw = [&](bool widened) {
             QImage image(120, 40, QImage::Format_ARGB32);
             image.fill(Qt::white);
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
-            p.setFont(PixelFont(kPGothic, 12));
+            p.setFont(PixelFont(kPGothic, size));
             p.setPen(Qt::black);
+            const QRectF box(10, 5, 100, 30);
             if (widened) {
-                DrawWidenedText(p, QPointF(10, 25), text);
+                DrawWidenedText(p, box, Qt::Alignment(alignment), kPGothic, size, text);
             } else {
-                p.drawText(QPointF(10, 25), text);
+                p.drawText(box, alignment, text);
             }
             return image;
         };
@@ -109,7 +120,8 @@ class MainWindowPartsTest : public QObject {
                 }
             }
         }
-        const QRect grown = plainBox.adjusted(-2, -2, 2, 2);
+        const int stroke = size / 12 + 1;
+        const QRect grown = plainBox.adjusted(-stroke, -stroke, stroke, stroke);
         QCOMPARE(countPixels(widened, all, inked), countPixels(widened, grown, inked));
     }
 

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
+#include <QTransform>
 
 #include "ui/board/qt_texts.h"
 
@@ -62,19 +64,32 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold) {
     return font;
 }
 
-void DrawWidenedText(QPainter& painter, QPointF origin, const QString& text) {
+void DrawWidenedText(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                     const QString& family, int pixelSize, const QString& text) {
+    // The size of the windows' font, whose face is loaded before any caption is drawn.
+    constexpr int kOutlinePixelSize = 12;
     // A stroke of a twelfth of the size widens each stem about as much as the bold face does.
     constexpr qreal kStrokePerPixel = 1.0 / 12;
-    const QFont& font = painter.font();
-    const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    const QFont font = PixelFont(family, kOutlinePixelSize);
+    const QFontMetricsF metrics(font);
+    const qreal scale = static_cast<qreal>(pixelSize) / kOutlinePixelSize;
+    const qreal advance = metrics.horizontalAdvance(text) * scale;
+    const qreal ascent = metrics.ascent() * scale;
+    const qreal descent = metrics.descent() * scale;
+    const qreal x = (alignment & Qt::AlignHCenter) ? box.center().x() - advance / 2 : box.left();
+    const qreal baseline = (alignment & Qt::AlignVCenter)
+                               ? box.center().y() + (ascent - descent) / 2
+                               : box.top() + ascent;
     QPainterPath outline;
-    outline.addText(origin, font, text);
+    outline.addText(0, 0, font, text);
+    const QPainterPath placed =
+        QTransform::fromTranslate(x, baseline).scale(scale, scale).map(outline);
     painter.save();
     const QColor colour = painter.pen().color();
     painter.setPen(
         QPen(colour, pixelSize * kStrokePerPixel, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(colour);
-    painter.drawPath(outline);
+    painter.drawPath(placed);
     painter.restore();
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QFont>
-#include <QPointF>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -24,9 +24,12 @@ void SetUpApplicationLook();
 // A font of the given family and pixel size.
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
 
-// Draws `text` from the baseline point `origin` in the painter's font and pen colour, made bold by
-// widening the outlines of that (regular) face. The bold CJK face is a second file of 20 MB, and
-// opening it for a few small captions at start-up costs three megabytes of memory and a font load.
-void DrawWidenedText(QPainter& painter, QPointF origin, const QString& text);
+// Draws a bold caption of `family` at `pixelSize` in the pen's colour, placed in the box as
+// drawText places text: at the top left, or centred along either axis. The outlines come from the
+// regular face at the windows' own size, scaled and widened by a stroke: the bold CJK face is a
+// second file of 20 MB and every other size a font load of its own, which start-up would pay for a
+// few small captions.
+void DrawWidenedText(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
+                     const QString& family, int pixelSize, const QString& text);
 
 }  // namespace kestrow

@@ -46,10 +46,9 @@ QPixmap DrawLogo() {
     p.drawText(8, 4 + ascent, name);
     p.setPen(QColor(0, 0, 0xFF));
     p.drawText(4, 0 + ascent, name);
-    const QFont version = PixelFont(kPGothic, pointsToPixels(9));
-    p.setFont(version);
     p.setPen(Qt::black);
-    DrawWidenedText(p, QPointF(130, 3 + QFontMetrics(version).ascent()),
+    DrawWidenedText(p, QRectF(130, 3, kResultBoxWidth - 130, kResultBoxHeight - 3),
+                    Qt::AlignLeft | Qt::AlignTop, kPGothic, pointsToPixels(9),
                     QStringLiteral("Ver" KESTROW_VERSION));
     return logo;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -68,14 +67,8 @@ void drawTriangle(QPainter& p, QPointF tip, qreal length, qreal halfHeight, bool
 // A bold caption centred in the box.
 void drawSmallText(QPainter& p, QRectF box, const QString& text, const QColor& colour,
                    int pixelSize) {
-    QFont font = PixelFont(kPGothic, pixelSize);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    p.setFont(font);
     p.setPen(colour);
-    const QFontMetricsF metrics(font);
-    const QPointF origin(box.center().x() - metrics.horizontalAdvance(text) / 2,
-                         box.center().y() + (metrics.ascent() - metrics.descent()) / 2);
-    DrawWidenedText(p, origin, text);
+    DrawWidenedText(p, box, Qt::AlignCenter, kPGothic, pixelSize, text);
 }
 
 void drawArrowHead(QPainter& p, QPointF tip, QPointF from, const QColor& colour) {

@@ -27,7 +27,7 @@ void InstallFontSubstitutions() {
 void SetUpApplicationLook() {
     QApplication::setApplicationName(QStringLiteral("Kestrow"));
     InstallFontSubstitutions();
-    QApplication::setFont(PixelFont(kPGothic, 12));
+    QApplication::setFont(PixelFont(kPGothic, kWindowFontPixels));
     InstallQtJapaneseTexts();
 }
 
@@ -66,13 +66,12 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold) {
 
 void DrawWidenedText(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
                      const QString& family, int pixelSize, const QString& text) {
-    // The size of the windows' font, whose face is loaded before any caption is drawn.
-    constexpr int kOutlinePixelSize = 12;
     // A stroke of a twelfth of the size widens each stem about as much as the bold face does.
     constexpr qreal kStrokePerPixel = 1.0 / 12;
-    const QFont font = PixelFont(family, kOutlinePixelSize);
+    // The windows' font is loaded before any caption is drawn.
+    const QFont font = PixelFont(family, kWindowFontPixels);
     const QFontMetricsF metrics(font);
-    const qreal scale = static_cast<qreal>(pixelSize) / kOutlinePixelSize;
+    const qreal scale = static_cast<qreal>(pixelSize) / kWindowFontPixels;
     const qreal advance = metrics.horizontalAdvance(text) * scale;
     const qreal ascent = metrics.ascent() * scale;
     const qreal descent = metrics.descent() * scale;
@@ -91,6 +90,11 @@ void DrawWidenedText(QPainter& painter, const QRectF& box, Qt::Alignment alignme
     painter.setBrush(colour);
     painter.drawPath(placed);
     painter.restore();
+}
+
+qreal ScaledAdvance(const QString& family, int pixelSize, const QString& text) {
+    return QFontMetricsF(PixelFont(family, kWindowFontPixels)).horizontalAdvance(text) * pixelSize /
+           kWindowFontPixels;
 }
 
 }  // namespace kestrow

@@ -21,6 +21,9 @@ void InstallFontSubstitutions();
 // Japanese: what the program and every program that takes its pictures set up first.
 void SetUpApplicationLook();
 
+// The pixel size of the windows' font.
+constexpr int kWindowFontPixels = 12;
+
 // A font of the given family and pixel size.
 QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
 
@@ -31,5 +34,9 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
 // few small captions.
 void DrawWidenedText(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
                      const QString& family, int pixelSize, const QString& text);
+
+// The advance of `text` in `family` at `pixelSize`, measured in the windows' font size and scaled,
+// so that knowing it loads no font of that size.
+qreal ScaledAdvance(const QString& family, int pixelSize, const QString& text);
 
 }  // namespace kestrow

@@ -72,7 +72,7 @@ TGoban::~TGoban() {
 void TGoban::buildWindow() {
     setObjectName(QStringLiteral("Goban"));
     setWindowIcon(ApplicationIcon());
-    setFont(PixelFont(kPGothic, 12));
+    setFont(PixelFont(kPGothic, kWindowFontPixels));
     setMinimumSize(400, 300);
     setAcceptDrops(true);
     // Toolbars are shown and hidden through the "ツールバー" menu only.

@@ -34,9 +34,10 @@ QPixmap DrawLogo() {
     title.setItalic(true);
     const QString name = QStringLiteral("ケストロウ");
     // The proportional Gothic of the original sets the five kana in about 124 pixels, leaving room
-    // for the version beside them; a wider face is narrowed to the same width.
+    // for the version beside them; a wider face is narrowed to the same width. The width is known
+    // without loading the unstretched face, which would be drawn nowhere.
     constexpr int kTitleWidth = 124;
-    const int natural = QFontMetrics(title).horizontalAdvance(name);
+    const int natural = qRound(ScaledAdvance(kPGothic, pointsToPixels(24), name));
     if (natural > kTitleWidth) {
         title.setStretch(std::max(50, kTitleWidth * 100 / natural));
     }
@@ -58,7 +59,6 @@ ResultBox::ResultBox(QWidget* parent)
     setFixedSize(kResultBoxWidth, kResultBoxHeight);
     m_message->setObjectName(QStringLiteral("PartnerMessage"));
     m_message->setGeometry(rect());
-    m_message->setFont(PixelFont(kPGothic, 16));
     m_message->setToolTip(QStringLiteral("次の手と一緒に相手に送る一言です。"));
     m_message->hide();
     setCursor(Qt::PointingHandCursor);
@@ -66,6 +66,11 @@ ResultBox::ResultBox(QWidget* parent)
 }
 
 void ResultBox::setMessageEditable(bool editable) {
+    // Its font is set when it is first shown: a font set on the hidden box would be loaded at
+    // start-up.
+    if (editable) {
+        m_message->setFont(PixelFont(kPGothic, 16));
+    }
     m_message->setVisible(editable);
 }
 

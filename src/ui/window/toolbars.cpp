@@ -118,7 +118,7 @@ void fillToolBar(ToolBars& bars, QToolBar* bar, const std::vector<ToolEntry>& en
 QLabel* makeMoveLabel(QToolBar* bar) {
     auto* label = new QLabel(QStringLiteral("0手まで"), bar);
     label->setObjectName(QStringLiteral("MoveLabel"));
-    label->setFont(PixelFont(kPGothic, 12));
+    label->setFont(PixelFont(kPGothic, kWindowFontPixels));
     const int longestLabel =
         QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("白4000手：Z25まで"));
     label->setFixedSize(std::max(97, longestLabel + 8), 22);

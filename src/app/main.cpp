@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "ui/board/board_painter.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/fonts.h"
 #include "ui/core/game_document.h"
@@ -43,6 +44,10 @@ class FirstPaintQuit : public QObject {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    kestrow::GameDocument document(kestrow::loadSettings());
+    // The board picture is decoded while the fonts are set up and the window is built.
+    kestrow::DecodeBoardPictureAhead(
+        kestrow::ChooseBoardPicture(document.settings(), document.game().settings));
     kestrow::SetUpApplicationLook();
 
     QStringList arguments = QApplication::arguments();
@@ -50,7 +55,6 @@ int main(int argc, char** argv) {
     const bool quitAfterFirstPaint =
         arguments.removeAll(QString::fromLatin1(kQuitAfterFirstPaint)) > 0;
 
-    kestrow::GameDocument document(kestrow::loadSettings());
     kestrow::TGoban window(document);
     FirstPaintQuit firstPaint;
     if (quitAfterFirstPaint && arguments.isEmpty()) {

@@ -101,6 +101,7 @@ class BoardPainterTest : public QObject {
     void countingMarks();
     void eraseRequestFollowsOpt1();
     void lookFromSettings();
+    void pictureDecodedAheadServesTheFirstLoadOnly();
     void widgetPressGivesViewPoint();
     void widgetBlinks();
     void widgetEraseMarks();
@@ -324,6 +325,29 @@ void BoardPainterTest::lookFromSettings() {
     QCOMPARE(fromBmp.picture.size(), QSize(30, 20));
     QCOMPARE(fromBmp.picture.pixelColor(5, 5), QColor(10, 20, 30));
     QCOMPARE(FromQColor(ToQColor(0x123456)), 0x123456);
+}
+
+// The picture decoded at start-up goes to the first load of its own file only: a load of another
+// file, and any later load, read the file as it is then.
+void BoardPainterTest::pictureDecodedAheadServesTheFirstLoadOnly() {
+    const QString path = QDir::temp().filePath(QStringLiteral("kestrow-ahead-test.bmp"));
+    const auto write = [&path](const QColor& colour) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(path, "BMP"));
+    };
+    const QColor red(200, 0, 0), blue(0, 0, 200);
+    write(red);
+    DecodeBoardPictureAhead(path.toStdString());
+    QCOMPARE(LoadBoardPicture(path.toStdString()).pixelColor(1, 1), red);
+    write(blue);
+    QCOMPARE(LoadBoardPicture(path.toStdString()).pixelColor(1, 1), blue);
+
+    DecodeBoardPictureAhead(path.toStdString());
+    QVERIFY(LoadBoardPicture("/no/such/picture.jpg").isNull());
+    write(red);
+    QCOMPARE(LoadBoardPicture(path.toStdString()).pixelColor(1, 1), red);
+    QFile::remove(path);
 }
 
 void BoardPainterTest::widgetPressGivesViewPoint() {

@@ -7,6 +7,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <future>
+#include <string>
 
 #include "engine/counting.h"
 #include "engine/orientation.h"
@@ -192,6 +194,32 @@ void DrawGrid(QPainter& p, const BoardGeometry& g, int orientation, const BoardL
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
+// The picture file decoded; null for none, an unreadable file or one so large that it would take
+// hundreds of megabytes.
+QImage DecodeBoardPicture(const std::string& path) {
+    if (path.empty()) {
+        return {};
+    }
+    QImageReader reader(QString::fromStdString(path));
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (!size.isValid() || static_cast<qint64>(size.width()) * size.height() > 64LL << 20) {
+        return {};
+    }
+    return reader.read();
+}
+
+// The picture being decoded at start-up while the window is built, and its file.
+struct PictureAhead {
+    std::string path;
+    std::future<QImage> picture;
+};
+
+PictureAhead& pictureAhead() {
+    static PictureAhead ahead;
+    return ahead;
+}
+
 // The board picture fitted into the stone surface, in grid-surface coordinates.
 void DrawFittedPicture(QPainter& p, const BoardGeometry& g, const BoardLook& look) {
     if (look.picture.isNull()) {
@@ -215,17 +243,26 @@ BoardLook applyBoardLook(const Settings& settings, const GameState& game) {
         look.stones[i] = ToQColor(table[i]);
     }
     look.opt1 = settings.opt1;
-    const std::string picture = ChooseBoardPicture(settings, game.settings);
-    if (!picture.empty()) {
-        QImageReader reader(QString::fromStdString(picture));
-        reader.setAutoTransform(false);
-        // A picture so large that it would take hundreds of megabytes is not loaded.
-        const QSize size = reader.size();
-        if (size.isValid() && static_cast<qint64>(size.width()) * size.height() <= 64LL << 20) {
-            look.picture = reader.read();
+    look.picture = LoadBoardPicture(ChooseBoardPicture(settings, game.settings));
+    return look;
+}
+
+void DecodeBoardPictureAhead(const std::string& path) {
+    PictureAhead& ahead = pictureAhead();
+    ahead.path = path;
+    ahead.picture = std::async(std::launch::async, DecodeBoardPicture, path);
+}
+
+QImage LoadBoardPicture(const std::string& path) {
+    PictureAhead& ahead = pictureAhead();
+    if (ahead.picture.valid()) {
+        // Only the first load may take it: a later one reads the file as it is then.
+        QImage decoded = ahead.picture.get();
+        if (ahead.path == path) {
+            return decoded;
         }
     }
-    return look;
+    return DecodeBoardPicture(path);
 }
 
 QImage BoardPainter::makeGridImage(const BoardGeometry& g, int orientation, const BoardLook& look) {

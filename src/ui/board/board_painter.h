@@ -8,6 +8,7 @@
 #include <QRect>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/game_state.h"
@@ -33,6 +34,13 @@ struct BoardLook {
 // The look of the current board from the settings and the board's own settings: the picture
 // (loaded, JPEG or BMP), background, stone colours by who plays first, label colour.
 BoardLook applyBoardLook(const Settings& settings, const GameState& game);
+
+// Starts decoding the board picture file on another thread, so that start-up builds the window
+// meanwhile; the first LoadBoardPicture takes the decoded picture when it asks for the same file.
+void DecodeBoardPictureAhead(const std::string& path);
+
+// The board picture file decoded (JPEG or BMP); null for none or a file that cannot be read.
+QImage LoadBoardPicture(const std::string& path);
 
 // What the moment adds to the game: blink phase, counting marks, transient marker discs.
 struct BoardOverlay {

@@ -28,7 +28,8 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
-constexpr int kRequestTimeoutMs = 5000;
+// How long send and request wait for the server's answer.
+constexpr int kAnswerTimeoutMs = 5000;
 
 constexpr const char* kUsage =
     "使い方:\n"
@@ -187,7 +188,7 @@ int send(QCoreApplication& app, const Options& options) {
     }
     PokeConversation conversation;
     const QString item = QString::fromStdString(options.item);
-    std::string error;
+    std::string error = options.service + " から答えがありません。";
     // The poke is followed by a request: its answer tells that the server has taken the poke.
     QObject::connect(&conversation, &PokeConversation::opened, &app, [&] {
         conversation.poke(item, QByteArray(data->data(), static_cast<qsizetype>(data->size())));
@@ -202,6 +203,8 @@ int send(QCoreApplication& app, const Options& options) {
         error = options.service + " が会話を閉じました。";
         app.exit(kExitFailed);
     });
+    // A server that takes the conversation and never answers does not hold the sender for ever.
+    QTimer::singleShot(kAnswerTimeoutMs, &app, [&] { app.exit(kExitFailed); });
     QTimer::singleShot(0, &app, [&] {
         conversation.open(QString::fromStdString(options.service),
                           QString::fromStdString(options.topic));
@@ -235,7 +238,7 @@ int request(QCoreApplication& app, const Options& options) {
     });
     QObject::connect(&conversation, &PokeConversation::closed, &app,
                      [&] { app.exit(kExitFailed); });
-    QTimer::singleShot(kRequestTimeoutMs, &app, [&] { app.exit(kExitFailed); });
+    QTimer::singleShot(kAnswerTimeoutMs, &app, [&] { app.exit(kExitFailed); });
     QTimer::singleShot(0, &app, [&] {
         conversation.open(QString::fromStdString(options.service),
                           QString::fromStdString(options.topic));

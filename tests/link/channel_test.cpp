@@ -6,6 +6,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QScopeGuard>
@@ -18,6 +20,7 @@
 #include "link/poke_conversation.h"
 #include "link/poke_server.h"
 #include "link/poke_text.h"
+#include "link/socket_folder.h"
 
 namespace kestrow {
 
@@ -235,6 +238,23 @@ class ChannelTest : public QObject {
         conversation.open("Kestrow", "OtherTopic");
         QVERIFY(failed.wait(5000));
         QCOMPARE(opened.count(), 0);
+    }
+
+    void sendGivesUpOnAServerThatNeverAnswers() {
+        const SocketFolder socketFolder = PrepareSocketFolder(folder());
+        QVERIFY(socketFolder.ok());
+        QLocalServer silent;
+        QVERIFY(silent.listen(
+            QString::fromStdString(ServiceSocketPath(socketFolder.path, "SILENT").string())));
+        int code = -1;
+        QByteArray errors;
+        QElapsedTimer timer;
+        timer.start();
+        runPoke({"send", "SILENT"}, "Open\n\n", &code, &errors);
+        QCOMPARE(code, 1);
+        QVERIFY(timer.elapsed() < 9000);
+        QVERIFY(
+            QString::fromUtf8(errors).contains(QStringLiteral("SILENT から答えがありません。")));
     }
 
     void garbageAndHugeLengthsAreCutOffAndServingGoesOn() {

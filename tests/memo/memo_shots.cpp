@@ -1,6 +1,6 @@
 // memo_shots: pictures of the memo editor for looking at by eye: opened by the main window's text
 // board command on a 19 x 19 neat board, with long comments typed beside it, before and after
-// "文書整形碁盤用(&G)", and its two panels and pop-up menu.
+// "文書整形碁盤用(&G)", and its two panels.
 //   memo_shots OUTPUT-FOLDER
 #include <QApplication>
 #include <QClipboard>

@@ -533,6 +533,22 @@ class MainWindowTest : public QObject {
         QCOMPARE(window.windowTitle(), path);
     }
 
+    // "kestrow %F" from a file manager: several whole paths, of which the first opens.
+    void severalRecordsFromAFileManagerOpenTheFirst() {
+        QTemporaryDir folder;
+        const QString first = folder.filePath(QStringLiteral("first game.sgf"));
+        const QString second = folder.filePath(QStringLiteral("second.sgf"));
+        writeRecord(first, "(;GM[1]SZ[9];B[cc];W[gg])");
+        writeRecord(second, "(;GM[1]SZ[13];B[dd])");
+        GameDocument document(loadSettings());
+        GameState& game = document.game();
+        TGoban window(document);
+        window.openCommandLine({first, second});
+        QCOMPARE(window.windowTitle(), first);
+        QCOMPARE(game.boardSize, 9);
+        QCOMPARE(game.lastMove, 2);
+    }
+
   private:
     static void writeRecord(const QString& path, const QByteArray& text) {
         QFile file(path);

@@ -25,7 +25,7 @@
 
 namespace kestrow {
 
-class GobanCommandsTest : public QObject {
+class WindowCommandsTest : public QObject {
     Q_OBJECT
   private slots:
     void init() {
@@ -338,5 +338,5 @@ class GobanCommandsTest : public QObject {
 
 }  // namespace kestrow
 
-QTEST_MAIN(kestrow::GobanCommandsTest)
-#include "goban_commands_test.moc"
+QTEST_MAIN(kestrow::WindowCommandsTest)
+#include "window_commands_test.moc"

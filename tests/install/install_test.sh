@@ -23,7 +23,8 @@ if [ "${2:-}" = deb ]; then
         grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
     done
     contents=$(dpkg-deb -c "$deb")
-    for file in ./usr/bin/kestrow ./usr/bin/kestrow-tool ./usr/bin/Game1 ./usr/share/kestrow/Goban.jpg \
+    for file in ./usr/bin/kestrow ./usr/bin/kestrow-tool ./usr/bin/Game1 ./usr/bin/kestrow-poke \
+                ./usr/share/kestrow/Goban.jpg ./usr/lib/kestrow/libkestrow_sound.so \
                 ./usr/share/applications/kestrow.desktop ./usr/share/mime/packages/kestrow.xml \
                 ./usr/share/icons/hicolor/scalable/apps/kestrow.svg; do
         grep -q " $file\$" <<<"$contents" || fail "package lacks $file"
@@ -35,12 +36,14 @@ fi
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install"
 share=$prefix/share
-for file in bin/kestrow bin/kestrow-tool bin/Game1 share/kestrow/Goban.jpg share/kestrow/Stone1.Wav \
+for file in bin/kestrow bin/kestrow-tool bin/Game1 bin/kestrow-poke lib/kestrow/libkestrow_sound.so \
+            share/kestrow/Goban.jpg share/kestrow/Stone1.Wav \
             share/kestrow/KestrowHelp.html share/applications/kestrow.desktop \
             share/mime/packages/kestrow.xml share/icons/hicolor/scalable/apps/kestrow.svg; do
     [ -s "$prefix/$file" ] || fail "$file not installed"
 done
-[ -x "$prefix/bin/kestrow" ] && [ -x "$prefix/bin/kestrow-tool" ] && [ -x "$prefix/bin/Game1" ] ||
+[ -x "$prefix/bin/kestrow" ] && [ -x "$prefix/bin/kestrow-tool" ] && [ -x "$prefix/bin/Game1" ] &&
+    [ -x "$prefix/bin/kestrow-poke" ] ||
     fail "programs not executable"
 [ "$("$prefix/bin/kestrow-tool" version)" = "Kestrow Ver1.54" ] || fail "installed kestrow-tool"
 

@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
 #include <future>
 #include <string>
 
@@ -146,6 +146,40 @@ void DrawCountingMarks(QPainter& p, const BoardGeometry& g, const GameState& gam
     }
 }
 
+// The ink of `text` drawn at a whole-pixel baseline origin, relative to that origin; empty for a
+// text without ink. Measured on a small picture drawn as the board draws the label, which also
+// leaves its glyphs in the cache the board's drawing then uses: the text's outlines would load
+// every glyph a second time, the slowest step of the first paint.
+PixelRect TextInk(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    const int margin = metrics.height();
+    const QSize size(metrics.horizontalAdvance(text) + 2 * margin, 3 * metrics.height());
+    QImage image(size, QImage::Format_Alpha8);
+    image.fill(0);
+    const QPoint origin(margin, margin + metrics.ascent());
+    QPainter p(&image);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(origin, text);
+    p.end();
+    int left = size.width(), top = size.height(), right = -1, bottom = -1;
+    for (int y = 0; y < size.height(); ++y) {
+        const uchar* line = image.constScanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            if (line[x] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {};
+    }
+    return {left - origin.x(), top - origin.y(), right - left + 1, bottom - top + 1};
+}
+
 // The grid surface's lines, coordinate labels and star points, in grid-surface coordinates.
 void DrawGrid(QPainter& p, const BoardGeometry& g, int orientation, const BoardLook& look) {
     const int n = g.size;
@@ -159,12 +193,7 @@ void DrawGrid(QPainter& p, const BoardGeometry& g, int orientation, const BoardL
         p.setPen(look.labelColour);
         // Each label is placed by its own ink, so that it stands centred on its line whatever
         // room the face leaves above and below its letters.
-        const auto ink = [&font](const QString& text) {
-            QPainterPath outline;
-            outline.addText(0, 0, font, text);
-            const QRect box = outline.boundingRect().toAlignedRect();
-            return PixelRect{box.left(), box.top(), box.width(), box.height()};
-        };
+        const auto ink = [&font](const QString& text) { return TextInk(font, text); };
         for (int i = 1; i <= n; ++i) {
             const QString column =
                 QString::fromStdString(EdgeLabel(Edge::Top, i, LabelStyle::Narrow, orientation, n));

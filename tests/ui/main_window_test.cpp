@@ -499,7 +499,15 @@ class MainWindowTest : public QObject {
         QVERIFY(readSettings().startsWith(QStringLiteral("設定ファイルでございます。(^o^)")));
     }
 
-    void droppedFilesOpenTheFirst() {
+    // Several records handed over at once, dropped on the window or named by a file manager
+    // ("kestrow %F"): whole paths each, of which the first opens.
+    void severalRecordsOpenTheFirst_data() {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("dropped") << true;
+        QTest::newRow("from a file manager") << false;
+    }
+    void severalRecordsOpenTheFirst() {
+        QFETCH(bool, dropped);
         QTemporaryDir folder;
         const QString first = folder.filePath(QStringLiteral("a b.sgf"));
         const QString second = folder.filePath(QStringLiteral("c.sgf"));
@@ -508,10 +516,14 @@ class MainWindowTest : public QObject {
         GameDocument document(loadSettings());
         GameState& game = document.game();
         TGoban window(document);
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        static_cast<QObject&>(window).event(&drop);
+        if (dropped) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+            QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            static_cast<QObject&>(window).event(&drop);
+        } else {
+            window.openCommandLine({first, second});
+        }
         QTRY_COMPARE(window.windowTitle(), first);
         QCOMPARE(game.boardSize, 9);
         QCOMPARE(game.lastMove, 1);
@@ -531,22 +543,6 @@ class MainWindowTest : public QObject {
         QCOMPARE(game.lastMove, 1);
         window.openCommandLine({});
         QCOMPARE(window.windowTitle(), path);
-    }
-
-    // "kestrow %F" from a file manager: several whole paths, of which the first opens.
-    void severalRecordsFromAFileManagerOpenTheFirst() {
-        QTemporaryDir folder;
-        const QString first = folder.filePath(QStringLiteral("first game.sgf"));
-        const QString second = folder.filePath(QStringLiteral("second.sgf"));
-        writeRecord(first, "(;GM[1]SZ[9];B[cc];W[gg])");
-        writeRecord(second, "(;GM[1]SZ[13];B[dd])");
-        GameDocument document(loadSettings());
-        GameState& game = document.game();
-        TGoban window(document);
-        window.openCommandLine({first, second});
-        QCOMPARE(window.windowTitle(), first);
-        QCOMPARE(game.boardSize, 9);
-        QCOMPARE(game.lastMove, 2);
     }
 
   private:

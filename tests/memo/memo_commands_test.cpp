@@ -32,12 +32,7 @@ class MemoCommandsTest : public QObject {
         m_document = std::make_unique<GameDocument>(DefaultSettings(DataFolder()));
         m_game = &m_document->game();
         m_window = std::make_unique<TGoban>(*m_document);
-        auto dialogs = std::make_unique<test::ScriptedFileDialogs>();
-        dialogs->ask = [this](const QString& question) {
-            m_questions << question;
-            return m_answer;
-        };
-        m_window->fileCommands().setFileDialogs(std::move(dialogs));
+        test::ScriptQuestions(*m_window, m_questions, m_answer);
         m_memo = &m_window->memoCommands();
         m_questions.clear();
         m_answer = Answer::Cancel;

@@ -2,7 +2,9 @@
 // and pictures.
 #pragma once
 
+#include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "ui/window/file_commands.h"
@@ -33,6 +35,20 @@ struct ScriptedFileDialogs : FileDialogs {
         return ask ? ask(question) : Answer::Cancel;
     }
 };
+
+// The window's file dialogs with each question recorded in `asked` and given the answer `answer`
+// holds at that moment; the test may script the returned dialogs' other answers.
+inline ScriptedFileDialogs& ScriptQuestions(TGoban& window, QStringList& asked,
+                                            const Answer& answer) {
+    auto dialogs = std::make_unique<ScriptedFileDialogs>();
+    dialogs->ask = [&asked, &answer](const QString& question) {
+        asked << question;
+        return answer;
+    };
+    ScriptedFileDialogs& scripted = *dialogs;
+    window.fileCommands().setFileDialogs(std::move(dialogs));
+    return scripted;
+}
 
 struct ScriptedOutputDialogs : OutputDialogs {
     std::function<bool(QPrinter& printer)> printer;

@@ -39,22 +39,18 @@ class WindowCommandsTest : public QObject {
         m_document = std::make_unique<GameDocument>(settings);
         m_game = &m_document->game();
         m_window = std::make_unique<TGoban>(*m_document);
-        auto dialogs = std::make_unique<test::ScriptedFileDialogs>();
-        dialogs->ask = [this](const QString& question) {
-            m_questions << question;
-            return m_answer;
-        };
-        dialogs->open = [this](const QString& filter, const QString& dir,
-                               const QString& name) -> std::optional<QString> {
+        test::ScriptedFileDialogs& dialogs =
+            test::ScriptQuestions(*m_window, m_questions, m_answer);
+        dialogs.open = [this](const QString& filter, const QString& dir,
+                              const QString& name) -> std::optional<QString> {
             m_dialogs << "open|" + filter + "|" + dir + "|" + name;
             return m_openAnswer;
         };
-        dialogs->save = [this](const QString& filter, const QString& dir, const QString& name,
-                               int type) -> std::optional<SaveChoice> {
+        dialogs.save = [this](const QString& filter, const QString& dir, const QString& name,
+                              int type) -> std::optional<SaveChoice> {
             m_dialogs << QString("save|%1|%2|%3|%4").arg(filter, dir, name).arg(type);
             return m_saveAnswer;
         };
-        m_window->fileCommands().setFileDialogs(std::move(dialogs));
         m_questions.clear();
         m_dialogs.clear();
         m_answer = Answer::No;

@@ -193,14 +193,13 @@ void DrawGrid(QPainter& p, const BoardGeometry& g, int orientation, const BoardL
         p.setPen(look.labelColour);
         // Each label is placed by its own ink, so that it stands centred on its line whatever
         // room the face leaves above and below its letters.
-        const auto ink = [&font](const QString& text) { return TextInk(font, text); };
         for (int i = 1; i <= n; ++i) {
             const QString column =
                 QString::fromStdString(EdgeLabel(Edge::Top, i, LabelStyle::Narrow, orientation, n));
             const QString row = QString::fromStdString(
                 EdgeLabel(Edge::Left, i, LabelStyle::Narrow, orientation, n));
-            const PixelPoint c = ColumnLabelBaseline(g, i, ink(column));
-            const PixelPoint r = RowLabelBaseline(g, i, ink(row));
+            const PixelPoint c = ColumnLabelBaseline(g, i, TextInk(font, column));
+            const PixelPoint r = RowLabelBaseline(g, i, TextInk(font, row));
             p.drawText(QPoint(c.x, c.y), column);
             p.drawText(QPoint(r.x, r.y), row);
         }

@@ -229,6 +229,7 @@ class MainWindowPlayTest : public QObject {
         QVERIFY(s.game.showNumbers);
         QVERIFY(s.window.menus().numbers->isChecked());
         QVERIFY(s.window.sidePanel()->notes()->captureNotes->isVisible());
+        QCOMPARE(s.window.sidePanel()->notes()->captureNotes->font().pixelSize(), 13);
         s.window.menus().numbers->trigger();
         QVERIFY(!s.game.showNumbers);
         QVERIFY(!s.window.sidePanel()->notes()->captureNotes->isVisible());

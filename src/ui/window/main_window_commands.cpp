@@ -295,7 +295,7 @@ void TGoban::toggleNumbers() {
     NotePanel* notes = m_side->notes();
     notes->closeComment();
     notes->captureNotes->setPlainText(QString::fromStdString(CaptureNotesText(m_game)));
-    notes->captureNotes->setVisible(on);
+    notes->showCaptureNotes(on);
     m_board->redraw();
 }
 

@@ -208,12 +208,21 @@ NotePanel::NotePanel(QWidget* parent) : QFrame(parent) {
     captureNotes->setReadOnly(true);
     captureNotes->setLineWrapMode(QPlainTextEdit::NoWrap);
     captureNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    captureNotes->setFont(PixelFont(kGothic, 13));
     captureNotes->setFocusPolicy(Qt::ClickFocus);
     captureNotes->hide();
     layout->addWidget(comment);
     layout->addWidget(captureNotes);
     layout->addStretch(0);
+}
+
+void NotePanel::showCaptureNotes(bool shown) {
+    // Its font is set when it is first shown: a font set on the hidden notes would load the
+    // fixed-pitch face at start-up.
+    if (shown && !m_captureNotesFontSet) {
+        captureNotes->setFont(PixelFont(kGothic, 13));
+        m_captureNotesFontSet = true;
+    }
+    captureNotes->setVisible(shown);
 }
 
 void NotePanel::setCommentModified(bool modified) {

@@ -91,6 +91,9 @@ class NotePanel : public QFrame {
     QPlainTextEdit* comment = nullptr;       // the record's comment memo
     QPlainTextEdit* captureNotes = nullptr;  // shown while stone numbers are on
 
+    // The capture notes shown beside numbered stones, or hidden.
+    void showCaptureNotes(bool shown);
+
     // The comment memo's changed mark, set without telling the memo's listeners.
     bool commentModified() const { return comment->document()->isModified(); }
     void setCommentModified(bool modified);
@@ -105,6 +108,9 @@ class NotePanel : public QFrame {
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    bool m_captureNotesFontSet = false;
 };
 
 class SidePanel : public QFrame {

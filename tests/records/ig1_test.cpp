@@ -155,6 +155,23 @@ TEST_F(Ig1RoundTrip, LinesThatLookLikeMarkersSurvive) {
     EXPECT_EQ(MovesOf(back), MovesOf(game));
 }
 
+// A one-blank escape cannot both keep other writers' blanks and undo every escape of its own: a
+// line that begins with a marker not followed by a blank keeps the writer's blank, and one blank
+// before a marker word is taken for the writer's. Such a line changes once, at its first save, and
+// stays as it is from then on; nothing after it is lost.
+TEST_F(Ig1RoundTrip, MarkerLinesSettleAfterTheirFirstSave) {
+    const GameState game = exampleGame();
+    const std::vector<std::string> comment = {"INTERESTING game", " #C x", "#Fnotes", "after"};
+    std::vector<std::string> once;
+    const GameState first = readBack(game, comment, once);
+    EXPECT_EQ(once, (std::vector<std::string>{" INTERESTING game", "#C x", " #Fnotes", "after"}));
+    EXPECT_EQ(MovesOf(first), MovesOf(game));
+    std::vector<std::string> twice;
+    const GameState second = readBack(game, once, twice);
+    EXPECT_EQ(twice, once);
+    EXPECT_EQ(MovesOf(second), MovesOf(game));
+}
+
 // Only one blank directly before a marker word is the writer's; other writers' blanks stay.
 TEST(Ig1Read, LeadingBlanksOfOtherWritersStay) {
     GameState game;

@@ -500,9 +500,17 @@ TEST_F(RecordCommandsTest, NamesCp932CannotHoldAreSavedAsUtf8WhenTheUserAgrees) 
     EXPECT_TRUE(test::ReadFileBytes(m_dir / "korean.SGF").starts_with("(;GM[1]FF[4]CA[UTF-8]"));
 }
 
-TEST_F(RecordCommandsTest, OpeningTellsWhichMovesCouldNotBePlayed) {
-    write("twice.IG1", "INT 19 0\r\nMOV \r\n Q04 Q04 D16 D04 -0\r\n");
+// A record opened from a file or taken from the clipboard ends on its last move and says which
+// moves it passed over.
+TEST_F(RecordCommandsTest, OpeningAndImportingTellWhichMovesCouldNotBePlayed) {
+    const std::string record = "INT 19 0\r\nMOV \r\n Q04 Q04 D16 D04 -0\r\n";
+    write("twice.IG1", record);
     ASSERT_TRUE(m_commands->openRecordFile(path("twice.IG1")));
+    EXPECT_EQ(m_host.notices, std::vector<std::string>{"打てない手を飛ばしました（2手目）"});
+    EXPECT_EQ(m_game.currentMove, 4);
+
+    m_host.notices.clear();
+    ASSERT_TRUE(m_commands->importRecordText(record, RecordFormat::Ig1));
     EXPECT_EQ(m_host.notices, std::vector<std::string>{"打てない手を飛ばしました（2手目）"});
     EXPECT_EQ(m_game.currentMove, 4);
 }

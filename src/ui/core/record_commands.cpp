@@ -104,14 +104,18 @@ bool RecordFileCommands::importRecordText(const std::optional<std::string>& clip
     }
     std::vector<std::string> comment = m_host.commentLines();
     const RecordResult result = LoadRecordText(m_game, m_text, format, comment);
-    if (result.ok()) {
-        m_host.setCommentLines(comment);
-        m_host.gameLoaded();
-    } else {
+    if (!result.ok()) {
         m_host.showError(result.error);
+        m_host.setRecordModified(false);
+        return false;
     }
+    m_host.setCommentLines(comment);
+    m_host.gameLoaded();
     m_host.setRecordModified(false);
-    return result.ok();
+    if (!result.notice.empty()) {
+        m_host.showNotice(result.notice);
+    }
+    return true;
 }
 
 bool RecordFileCommands::saveRecord() {

@@ -127,7 +127,10 @@ void PokeServer::handleFrame(FrameSocket* socket, const Frame& frame) {
         case FrameKind::Poke: {
             const QString item = fromUtf8(frame.name);
             const QByteArray data(frame.data.data(), static_cast<qsizetype>(frame.data.size()));
-            m_items[item] = data;
+            // A peer naming ever new items would otherwise grow the table without end.
+            if (m_items.contains(item) || m_items.size() < kMaxItems) {
+                m_items[item] = data;
+            }
             emit poked(topic, item, data);
             break;
         }

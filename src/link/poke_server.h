@@ -43,6 +43,9 @@ class PokeServer : public QObject {
     QString service() const { return m_service; }
     int conversationCount() const { return static_cast<int>(m_conversations.size()); }
 
+    // The most item names the server keeps texts for; pokes to further names are still reported.
+    static constexpr qsizetype kMaxItems = 64;
+
     // An item's text, answered to requests; a poke to the item replaces it.
     void setItemData(const QString& item, const QByteArray& data) { m_items[item] = data; }
     QByteArray itemData(const QString& item) const { return m_items.value(item); }

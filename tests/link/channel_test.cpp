@@ -229,6 +229,28 @@ class ChannelTest : public QObject {
         QCOMPARE(server.conversationCount(), 0);
     }
 
+    void aPeerNamingEverNewItemsIsHeardButNotStored() {
+        PokeServer server;
+        QVERIFY(server.listen("Kestrow", QString::fromUtf8(kLinkTopic)));
+        server.setItemData(QString::fromUtf8(kLinkItem), "RTIn\r\n0\r\n");
+        QSignalSpy opened(&server, &PokeServer::conversationOpened);
+        QSignalSpy pokes(&server, &PokeServer::poked);
+        PokeConversation conversation;
+        conversation.open("Kestrow", QString::fromUtf8(kLinkTopic));
+        QVERIFY(opened.wait(5000));
+        const int count = static_cast<int>(PokeServer::kMaxItems) + 36;
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(conversation.poke(QStringLiteral("item%1").arg(i), QByteArray::number(i)));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(pokes.count(), count, 5000);
+        QCOMPARE(server.itemData(QStringLiteral("item0")), QByteArray("0"));
+        QCOMPARE(server.itemData(QStringLiteral("item%1").arg(count - 1)), QByteArray());
+        // The items already kept still take new texts.
+        QVERIFY(conversation.poke(QString::fromUtf8(kLinkItem), "Open\r\n"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.itemData(QString::fromUtf8(kLinkItem)),
+                                  QByteArray("Open\r\n"), 5000);
+    }
+
     void wrongTopicIsRefused() {
         PokeServer server;
         QVERIFY(server.listen("Kestrow", QString::fromUtf8(kLinkTopic)));

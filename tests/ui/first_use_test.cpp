@@ -309,6 +309,18 @@ class FirstUseTest : public QObject {
                                                         .arg(ratio)));
     }
 
+    // The window icon is drawn once the board has been painted, not while the window is built.
+    void theWindowIconComesAfterTheFirstPaint() {
+        GameDocument document{Settings{}};
+        TGoban window(document);
+        QVERIFY(window.windowIcon().isNull());
+        window.showAsStored();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!window.windowIcon().isNull());
+        QCOMPARE(window.windowIcon().availableSizes(),
+                 (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    }
+
     void theShutdownQuestionIsTheWarningOfTheOtherCommands() {
         Shown s;
         s.window.setRecordModified(true);

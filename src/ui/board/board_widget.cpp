@@ -217,6 +217,10 @@ QImage BoardWidget::renderImage(std::optional<QSize> size) const {
 void BoardWidget::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     m_painter.paint(painter, rect(), boardGeometry(), m_game, m_look, currentOverlay());
+    if (!m_painted) {
+        m_painted = true;
+        emit firstPainted();
+    }
 }
 
 void BoardWidget::resizeEvent(QResizeEvent* event) {

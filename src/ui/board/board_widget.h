@@ -78,6 +78,8 @@ class BoardWidget : public QWidget {
     void boardPressed(int x, int y, Qt::MouseButton button);
     // A press outside the stone surface (the right button opens the board's pop-up menu there).
     void pressedOutsideBoard(const QPoint& globalPos, Qt::MouseButton button);
+    // The board has been painted for the first time: start-up work that can wait runs after it.
+    void firstPainted();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,6 +98,7 @@ class BoardWidget : public QWidget {
     bool m_blinkPhase = false;
     bool m_blinkPaused = false;
     bool m_cursorCovered = false;  // a stone was drawn on the cursor's point since it moved there
+    bool m_painted = false;
     std::optional<Grid> m_territory;
     std::vector<Point> m_markerDiscs;
     QString m_soundFile;

@@ -79,10 +79,8 @@ void DrawWidenedText(QPainter& painter, const QRectF& box, Qt::Alignment alignme
     const qreal baseline = (alignment & Qt::AlignVCenter)
                                ? box.center().y() + (ascent - descent) / 2
                                : box.top() + ascent;
-    QPainterPath outline;
-    outline.addText(0, 0, font, text);
     const QPainterPath placed =
-        QTransform::fromTranslate(x, baseline).scale(scale, scale).map(outline);
+        QTransform::fromTranslate(x, baseline).map(ScaledTextOutline(family, pixelSize, text));
     painter.save();
     const QColor colour = painter.pen().color();
     painter.setPen(
@@ -90,6 +88,13 @@ void DrawWidenedText(QPainter& painter, const QRectF& box, Qt::Alignment alignme
     painter.setBrush(colour);
     painter.drawPath(placed);
     painter.restore();
+}
+
+QPainterPath ScaledTextOutline(const QString& family, int pixelSize, const QString& text) {
+    QPainterPath outline;
+    outline.addText(0, 0, PixelFont(family, kWindowFontPixels), text);
+    const qreal scale = static_cast<qreal>(pixelSize) / kWindowFontPixels;
+    return QTransform::fromScale(scale, scale).map(outline);
 }
 
 qreal ScaledAdvance(const QString& family, int pixelSize, const QString& text) {

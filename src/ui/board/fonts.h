@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 
@@ -34,6 +35,11 @@ QFont PixelFont(const QString& family, int pixelSize, bool bold = false);
 // few small captions.
 void DrawWidenedText(QPainter& painter, const QRectF& box, Qt::Alignment alignment,
                      const QString& family, int pixelSize, const QString& text);
+
+// The outline of `text` in `family` at `pixelSize`, its baseline at y = 0 and its start at x = 0,
+// taken from the regular face at the windows' own size and scaled, so that it loads no font of its
+// own size.
+QPainterPath ScaledTextOutline(const QString& family, int pixelSize, const QString& text);
 
 // The advance of `text` in `family` at `pixelSize`, measured in the windows' font size and scaled,
 // so that knowing it loads no font of that size.

@@ -71,7 +71,6 @@ TGoban::~TGoban() {
 
 void TGoban::buildWindow() {
     setObjectName(QStringLiteral("Goban"));
-    setWindowIcon(ApplicationIcon());
     setFont(PixelFont(kPGothic, kWindowFontPixels));
     setMinimumSize(400, 300);
     setAcceptDrops(true);
@@ -102,6 +101,11 @@ void TGoban::buildWindow() {
                            [this] { m_menus.textBoard->trigger(); });
 
     qApp->installEventFilter(this);
+    // The icon is drawn at four sizes; the window manager can wait for it until the window shows.
+    connect(
+        m_board, &BoardWidget::firstPainted, this,
+        [this] { QTimer::singleShot(0, this, [this] { setWindowIcon(ApplicationIcon()); }); },
+        Qt::SingleShotConnection);
 }
 
 void TGoban::startUp() {

@@ -1,9 +1,12 @@
 #include "ui/window/result_box.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTransform>
 
 #include "ui/board/fonts.h"
 
@@ -30,23 +33,25 @@ QPixmap DrawLogo() {
     QPainter p(&logo);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont title = PixelFont(kPGothic, pointsToPixels(24));
-    title.setItalic(true);
     const QString name = QStringLiteral("ケストロウ");
+    const int titlePixels = pointsToPixels(24);
     // The proportional Gothic of the original sets the five kana in about 124 pixels, leaving room
-    // for the version beside them; a wider face is narrowed to the same width. The width is known
-    // without loading the unstretched face, which would be drawn nowhere.
+    // for the version beside them; a wider face is narrowed to the same width. The title is drawn
+    // from the windows' font outlines, scaled, slanted and narrowed, so that start-up loads no
+    // face of the title's size.
     constexpr int kTitleWidth = 124;
-    const int natural = qRound(ScaledAdvance(kPGothic, pointsToPixels(24), name));
-    if (natural > kTitleWidth) {
-        title.setStretch(std::max(50, kTitleWidth * 100 / natural));
-    }
-    p.setFont(title);
-    const int ascent = QFontMetrics(title).ascent();
-    p.setPen(QColor(0xC0, 0xC0, 0xC0));  // silver shadow
-    p.drawText(8, 4 + ascent, name);
-    p.setPen(QColor(0, 0, 0xFF));
-    p.drawText(4, 0 + ascent, name);
+    constexpr qreal kSlant = 0.2;  // the slope of an oblique face
+    const qreal natural = ScaledAdvance(kPGothic, titlePixels, name);
+    const qreal narrowing = natural > kTitleWidth ? kTitleWidth / natural : 1.0;
+    const qreal ascent = QFontMetricsF(PixelFont(kPGothic, kWindowFontPixels)).ascent() *
+                         titlePixels / kWindowFontPixels;
+    const QPainterPath title = QTransform(narrowing, 0, -kSlant, 1, 0, 0)
+                                   .map(ScaledTextOutline(kPGothic, titlePixels, name));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xC0, 0xC0, 0xC0));  // silver shadow
+    p.drawPath(title.translated(8, 4 + ascent));
+    p.setBrush(QColor(0, 0, 0xFF));
+    p.drawPath(title.translated(4, ascent));
     p.setPen(Qt::black);
     DrawWidenedText(p, QRectF(130, 3, kResultBoxWidth - 130, kResultBoxHeight - 3),
                     Qt::AlignLeft | Qt::AlignTop, kPGothic, pointsToPixels(9),

@@ -104,18 +104,17 @@ bool RecordFileCommands::importRecordText(const std::optional<std::string>& clip
     }
     std::vector<std::string> comment = m_host.commentLines();
     const RecordResult result = LoadRecordText(m_game, m_text, format, comment);
-    if (!result.ok()) {
+    if (result.ok()) {
+        m_host.setCommentLines(comment);
+        m_host.gameLoaded();
+    } else {
         m_host.showError(result.error);
-        m_host.setRecordModified(false);
-        return false;
     }
-    m_host.setCommentLines(comment);
-    m_host.gameLoaded();
     m_host.setRecordModified(false);
     if (!result.notice.empty()) {
         m_host.showNotice(result.notice);
     }
-    return true;
+    return result.ok();
 }
 
 bool RecordFileCommands::saveRecord() {

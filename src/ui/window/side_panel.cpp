@@ -216,11 +216,10 @@ NotePanel::NotePanel(QWidget* parent) : QFrame(parent) {
 }
 
 void NotePanel::showCaptureNotes(bool shown) {
-    // Its font is set when it is first shown: a font set on the hidden notes would load the
-    // fixed-pitch face at start-up.
-    if (shown && !m_captureNotesFontSet) {
+    // Its font is set when it is shown: a font set on the hidden notes would load the fixed-pitch
+    // face at start-up. Setting the same font again changes nothing.
+    if (shown) {
         captureNotes->setFont(PixelFont(kGothic, 13));
-        m_captureNotesFontSet = true;
     }
     captureNotes->setVisible(shown);
 }

@@ -108,9 +108,6 @@ class NotePanel : public QFrame {
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    bool m_captureNotesFontSet = false;
 };
 
 class SidePanel : public QFrame {
